@@ -1,0 +1,46 @@
+# Quendravox: `make run` builds and starts the game, `make test` builds and runs every test.
+# Both install the Debian packages they need first.
+
+BUILD      := build
+ASAN_BUILD := build-asan
+JOBS       ?= $(shell nproc)
+
+GAME_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libvorbis-dev libogg-dev libgtest-dev
+TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick
+
+.PHONY: run test build build-asan deps test-deps assets contact-sheet bench clean
+
+run: deps build
+	./$(BUILD)/quendravox
+
+test: deps test-deps build build-asan
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+deps:
+	@tools/install-packages.sh $(GAME_PACKAGES)
+
+test-deps:
+	@tools/install-packages.sh $(TEST_PACKAGES)
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j$(JOBS)
+
+build-asan:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_TESTS_ONLY=ON
+	cmake --build $(ASAN_BUILD) -j$(JOBS) --target quendravox_tests assetgen
+
+# Redraws every picture and resynthesises every sound under data/ (deterministic).
+assets: deps build
+	./$(BUILD)/assetgen data
+
+# One PNG with every picture at scale 2, every strip cut into frames, pivots marked.
+contact-sheet: deps build
+	./$(BUILD)/assetgen --contact-sheet contact-sheet.png
+
+bench: deps test-deps build
+	bench/run.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

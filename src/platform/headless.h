@@ -1,0 +1,51 @@
+#pragma once
+// Test control of the headless backend: a virtual millisecond clock, scripted keyboard and
+// window events, an 800 x 600 RGBA framebuffer the draw calls really render into, and a log
+// of every sound started. Nothing here waits in real time.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+// Replaces the active backend with a fresh headless one: clock at 0, no keys, empty queues,
+// black framebuffer, empty sound log, drawing state and embedded files kept.
+void Use();
+
+// Virtual clock.
+void AdvanceMs(int64_t ms);  // runs scripted actions that fall due on the way, in time order
+int64_t NowMs();
+// Every poll of the system (each keyboard or event call, each present) advances the clock by
+// this many ms first; 0 (the default) freezes time between explicit AdvanceMs calls.
+void SetMsPerPoll(int64_t ms);
+
+// Scripted input: takes effect at once, through the same event queue and key tables as real input.
+void PressKey(int key);      // key-down event; typed character for printable keys (Z types 'z')
+void ReleaseKey(int key);
+void TypeChar(int c);        // a typed character without a key event
+void RequestClose();         // the window's close button
+
+// Runs `action` when the virtual clock reaches `atMs`. Blocking calls (WaitForKey, paced
+// presents, SleepMs) jump the clock forward to the next scripted action instead of waiting;
+// a blocking call with nothing left to wait for throws std::runtime_error.
+void At(int64_t atMs, std::function<void()> action);
+
+// Framebuffer: 800 x 600, 0xAARRGGBB per pixel, row-major.
+uint32_t Pixel(int x, int y);
+const std::vector<uint32_t>& Framebuffer();
+int PresentCount();
+bool WriteFramebufferPng(const std::string& path);  // for looking at a test's picture
+
+struct SoundStart {
+    std::string name;  // embedded name without the prefix
+    int channel;       // TChannel::id
+    int64_t timeMs;    // virtual clock when started
+};
+const std::vector<SoundStart>& SoundLog();
+
+std::string WindowTitle();
+bool WindowOpen();
+
+}  // namespace headless

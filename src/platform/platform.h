@@ -1,0 +1,157 @@
+#pragma once
+// The whole contract between the game and the machine it runs on. Nothing outside
+// src/platform/ includes SDL, libpng or libvorbis; the game calls only what is declared
+// here. Two backends implement it: SDL2 (the real window) and headless (tests, tools).
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/tlist.h"
+
+// ---------------------------------------------------------------- records
+
+struct FrameData;  // one frame's pixels and its backend texture (backend-private)
+
+struct TImage {
+    int width = 0;          // px, one frame (the cell size for strips)
+    int height = 0;         // px
+    int flags = 0;          // load flags, always 0 in the game
+    float handle_x = 0.0f;  // px from the frame's top-left: the point placed at the draw position
+    float handle_y = 0.0f;
+    std::vector<std::shared_ptr<FrameData>> frames;  // in cell order
+
+    int frameCount() const { return static_cast<int>(frames.size()); }
+};
+using ImagePtr = std::shared_ptr<TImage>;
+
+struct TChannel;
+using ChannelPtr = std::shared_ptr<TChannel>;
+
+struct SoundData;  // decoded samples (backend-private; may still be decoding)
+
+struct TSound {
+    std::string name;  // embedded name, without the "incbin::" prefix
+    bool loops = false;
+    std::shared_ptr<SoundData> data;
+
+    ChannelPtr Play(const ChannelPtr& channel);  // same as PlayOnChannel(this, channel)
+    void Cue(const ChannelPtr& channel);         // same as ::Cue(this, channel)
+};
+using SoundPtr = std::shared_ptr<TSound>;
+
+// A playback voice. Operations on a channel that never had a sound do nothing.
+struct TChannel {
+    virtual ~TChannel() = default;
+    virtual void Stop() = 0;
+    virtual void SetPaused(int paused) = 0;
+    virtual void SetVolume(float volume) = 0;  // 0..1
+    virtual void SetPan(float pan) = 0;        // -1..1
+    virtual void SetDepth(float depth) = 0;    // accepted, no audible effect
+    virtual void SetRate(float rate) = 0;      // playback speed factor, 1 = normal
+    virtual int Playing() const = 0;           // 1 while a sound is playing (not paused, not ended)
+    int id = 0;                                // unique per channel, for the sound log
+};
+
+struct TEvent {
+    int id = 0;      // 513 key down, 514 key up, 516 key repeat, 259 close requested
+    int source = 0;
+    int data = 0;    // virtual-key code for key events
+    int mods = 0;
+    int x = 0, y = 0;
+    int extra = 0;
+};
+
+// Virtual-key codes the game uses as literal numbers.
+namespace Keys {
+constexpr int ESCAPE = 27;
+constexpr int LEFT = 37;
+constexpr int UP = 38;
+constexpr int RIGHT = 39;
+constexpr int DOWN = 40;
+constexpr int S = 83;
+constexpr int X = 88;
+constexpr int Z = 90;
+}  // namespace Keys
+
+namespace EventIds {
+constexpr int KEY_DOWN = 513;
+constexpr int KEY_UP = 514;
+constexpr int KEY_REPEAT = 516;
+constexpr int CLOSE = 259;
+}  // namespace EventIds
+
+// Thrown by loaders when an embedded asset is missing or does not decode; names the asset.
+struct AssetError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// ---------------------------------------------------------------- backend
+
+// The real backend (SDL2 window, renderer, audio). The game's main selects it first;
+// tests select the headless backend instead (platform/headless.h).
+void UseSdlBackend();
+
+// ---------------------------------------------------------------- embedded files
+
+void RegisterEmbeddedFile(const std::string& name, const unsigned char* bytes, std::size_t size);
+
+// ---------------------------------------------------------------- window and frame
+
+void SetWindowTitle(const std::string& title);
+// Returns false (after printing nothing) when no window can be opened, e.g. no display.
+bool OpenWindow(int width, int height, int depth, int hertz, int flags);
+void ClearScreen();
+void PresentFrame(int sync);  // 0: at once, unpaced; -1: paced to 60 Hz on the ms clock
+int CloseRequested();         // 1 once per close request, then 0
+// Sticky: true from the first close request on, never reset. Blocking screens poll it so that
+// closing the window always ends the program, whoever consumed CloseRequested().
+bool QuitPending();
+
+// ---------------------------------------------------------------- drawing
+
+void SetColor(int r, int g, int b);
+void SetAlpha(float alpha);
+void SetBlend(int mode);  // 1 mask, 2 solid, 3 alpha, 4 light (additive), 5 shade (multiply)
+void SetDrawScale(float sx, float sy);
+void DrawImageFrame(const ImagePtr& image, float x, float y, int frame);
+void DrawString(const std::string& text, float x, float y);
+int FontHeight();
+
+// ---------------------------------------------------------------- images
+
+ImagePtr LoadImageFile(const std::string& name, int flags);
+ImagePtr LoadImageStrip(const std::string& name, int cellWidth, int cellHeight, int firstCell,
+                        int cellCount, int flags);
+void SetImagePivot(const ImagePtr& image, float x, float y);
+void CenterImagePivot(const ImagePtr& image);
+
+// ---------------------------------------------------------------- sound
+
+SoundPtr LoadSound(const std::string& name, int flags);  // flags 1 = loop
+ChannelPtr AllocChannel();
+ChannelPtr PlayOnChannel(const SoundPtr& sound, const ChannelPtr& channel);  // null: fresh channel
+void Cue(const SoundPtr& sound, const ChannelPtr& channel);                 // paused until SetPaused(0)
+
+// ---------------------------------------------------------------- keyboard and events
+
+int KeyIsDown(int key);
+int KeyPresses(int key);
+void ClearKeys();
+int WaitForKey();  // returns 0 without a key when the window is closed meanwhile (QuitPending)
+int NextTypedChar();
+const TEvent* PeekQueuedEvent();
+int TakeEvent();
+const TEvent& CurrentEvent();  // the event last taken by TakeEvent
+
+// ---------------------------------------------------------------- time and random numbers
+
+int64_t ClockMs();
+void SleepMs(int ms);
+void SeedRandom(int64_t seed);
+double RandomFloat(double a, double b);  // [min(a,b), max(a,b))
+int RandomInt(int a, int b);             // [min(a,b), max(a,b)]
