@@ -1,0 +1,189 @@
+#include "app/program.h"
+
+#include "actors/object.h"
+#include "app/constants.h"
+#include "app/delta.h"
+#include "app/globals.h"
+#include "app/utils.h"
+#include "assets/gfx.h"
+#include "assets/sfx.h"
+#include "effects/messenger.h"
+#include "effects/shake.h"
+#include "input/input.h"
+#include "player/battlebot.h"
+#include "world/exit_finder.h"
+#include "world/room.h"
+
+std::shared_ptr<tProgram> tProgram::Create() {
+    auto p = std::make_shared<tProgram>();
+    p->timeStarted = ClockMs();
+    p->time = 0;
+    const int h = FontHeight();
+    p->messages = tMessenger::Create(2.0f * h, static_cast<float>(Constants::SCREEN_HEIGHT - 2 * h));
+    p->flipTimer = static_cast<int32_t>(p->time + 2);
+    p->state = gamestates::NORMAL;
+    return p;
+}
+
+void tProgram::run() {
+    Delta::Start();
+    room = tRoom::loadDrillpod();
+    bot = tBattleBot::Create(388, 450, room, 0);
+    list.AddLast(bot);
+    Cue(Sfx::sndGameboyRocker, Sfx::musicChannel);
+    Sfx::musicChannel->SetPaused(0);
+
+    while (true) {
+        if (state == gamestates::NORMAL) doStateNormal();
+        else if (state == gamestates::PLAYER_DIED) doStatePlayerDied();
+        else if (state == gamestates::COMPLETED) break;
+        if (KeyPresses(Keys::ESCAPE) != 0 || CloseRequested() != 0 || QuitPending()) break;
+    }
+}
+
+void tProgram::doStateNormal() {
+    update();
+    if (timerElapsed(flipTimer, 2)) {
+        ClearScreen();
+        draw();
+        PresentFrame(0);
+    }
+}
+
+void tProgram::update() {
+    Delta::Update();
+    time = getTime();
+    input->update();
+    tExitFinder::update();
+    tShake::update();
+    room->update();
+    for (ObjectPtr entry : list)
+        if (auto object = std::dynamic_pointer_cast<tObject>(entry)) object->update();
+    for (ObjectPtr entry : listUi)
+        if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->update();
+    messages->update();
+}
+
+void tProgram::draw() {
+    drawRoom();
+    list.Sort(true, SortByY);
+    drawWorldObjects();
+    drawRoomForeground();
+    for (ObjectPtr entry : listUi)
+        if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->draw();
+    messages->showMessages();
+}
+
+void tProgram::drawWorldObjects() {
+    for (ObjectPtr entry : list)
+        if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->draw();
+}
+
+bool tProgram::isInPlayerRoom(const ObjectPtr& entry) const {
+    auto object = std::dynamic_pointer_cast<tObject>(entry);
+    return object && bot && object->currentRoom == bot->currentRoom;
+}
+
+void tProgram::drawRoom() {
+    SetDrawScale(2, 2);
+    SetAlpha(1);
+    DrawImageFrame(room->img, getRoomX() - tShake::offsetX, 0 - tShake::offsetY, 0);
+}
+
+void tProgram::drawRoomForeground() {
+    if (!room->imgForeground) return;
+    SetDrawScale(2, 2);
+    SetAlpha(1);
+    DrawImageFrame(room->imgForeground, getRoomX() - tShake::offsetX, 0 - tShake::offsetY, 0);
+}
+
+float tProgram::getRoomX() const {
+    const int half = Constants::SCREEN_WIDTH / 2;
+    tRoom& r = *bot->currentRoom;
+    const float w = static_cast<float>(r.width);
+    if (r.enemyCounter > 0) {
+        if (r.lastPlayerX < half) r.lastPlayerX = static_cast<float>(half);
+        else if (r.lastPlayerX > w - half) r.lastPlayerX = w - half;
+        return half - r.lastPlayerX;
+    }
+    const float px = bot->x;
+    if (px - half < 0) return 0;
+    if (px > w - half) return Constants::SCREEN_WIDTH - w;
+    return half - px;
+}
+
+int64_t tProgram::getTime() const { return ClockMs() - timeStarted; }
+
+int tProgram::SortByY(const ObjectPtr& a, const ObjectPtr& b) {
+    auto& oa = static_cast<const tObject&>(*a);
+    auto& ob = static_cast<const tObject&>(*b);
+    return static_cast<int>(oa.y - ob.y);
+}
+
+int tProgram::SortByDist(const ObjectPtr& a, const ObjectPtr& b) {
+    auto& aa = static_cast<const tActor&>(*a);
+    auto& ab = static_cast<const tActor&>(*b);
+    return static_cast<int>(aa.distToPlayer - ab.distToPlayer);
+}
+
+void tProgram::setState(int newState) {
+    if (newState == gamestates::NORMAL || newState == gamestates::PLAYER_DIED) {
+        state = newState;
+    } else if (newState == gamestates::COMPLETED) {
+        gameCompleted = 1;
+        state = gamestates::COMPLETED;
+    }
+}
+
+void tProgram::drawRebuildOverlay(float alpha) {
+    SetDrawScale(2, 2);
+    SetAlpha(alpha);
+    DrawImageFrame(tGfx::imgRebuildScreen, 0, 0, 0);
+}
+
+void tProgram::doStatePlayerDied() {
+    // Fade the rebuild screen in over the scene as it was when the robot fell.
+    float a = 0.0f;
+    while (a < 1.0f && !QuitPending()) {
+        Delta::Update();
+        a += 1.2f * Delta::Time();
+        if (timerElapsed(flipTimer, 2)) {
+            ClearScreen();
+            drawRoom();
+            drawWorldObjects();
+            drawRoomForeground();
+            drawRebuildOverlay(a);
+            PresentFrame(0);
+        }
+        KeyIsDown(Keys::ESCAPE);  // keeps the window responsive while the screen fades
+    }
+    if (QuitPending()) return;
+    SleepMs(1000);
+    Delta::Update();
+
+    const float x = bot->x, y = bot->y;
+    list.Remove(bot);
+    for (ObjectPtr entry : list)
+        if (auto actor = std::dynamic_pointer_cast<tActor>(entry)) actor->setStateWait(3000);
+    bot = tBattleBot::Create(x, y, room, 800);
+    list.AddLast(bot);
+    bot->setStateRespawn(0);
+
+    a = 1.0f;
+    while (a >= 0.0f && !QuitPending()) {
+        Delta::Update();
+        a -= 1.5f * Delta::Time();
+        if (timerElapsed(flipTimer, 2)) {
+            ClearScreen();
+            drawRoom();
+            list.Sort(true, SortByY);
+            drawWorldObjects();
+            drawRoomForeground();
+            drawRebuildOverlay(a);
+            PresentFrame(0);
+        }
+        KeyIsDown(Keys::ESCAPE);
+    }
+    SetAlpha(1);
+    setState(gamestates::NORMAL);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The program object: the world and UI lists, the current room, the player's robot, the
+// on-screen messages, the program state and the frame loop.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/platform.h"
+
+class tRoom;
+class tBattleBot;
+class tMessenger;
+
+class tProgram {
+public:
+    static std::shared_ptr<tProgram> Create();
+
+    // the frame loop
+    void run();                 // the game from the Drillpod until Escape, close or completion
+    void update();              // one logic step
+    void draw();                // one frame into the back buffer (no clear, no present)
+    void drawRoom();
+    void drawRoomForeground();
+
+    // queries
+    float getRoomX() const;     // screen x of the room's left edge (the camera), <= 0
+    int64_t getTime() const;    // ms since Create: every game timer counts in this time
+
+    // depth order
+    static int SortByY(const ObjectPtr& a, const ObjectPtr& b);
+    static int SortByDist(const ObjectPtr& a, const ObjectPtr& b);
+
+    // program states
+    void setState(int newState);
+    void doStateNormal();
+    void doStatePlayerDied();   // the whole rebuild sequence; blocks until it ends
+
+    int64_t timeStarted = 0;    // ClockMs() when created
+    int64_t time = 0;           // ms of program time at the start of the current step
+    TList list;                 // world objects of every room
+    TList listUi;               // drawn over the room foreground: exit arrows, the white flash
+    std::shared_ptr<tRoom> room;
+    std::shared_ptr<tBattleBot> bot;
+    int32_t flipTimer = 0;      // ms of program time: earliest time the next frame may be drawn
+    int32_t state = 0;          // a gamestates value
+    std::shared_ptr<tMessenger> messages;
+
+private:
+    void drawWorldObjects();                 // the player's room only, in the list's order
+    void drawRebuildOverlay(float alpha);
+    bool isInPlayerRoom(const ObjectPtr& entry) const;
+};

@@ -1,0 +1,88 @@
+#include "app/sequences.h"
+
+#include <limits>
+
+#include "app/delta.h"
+#include "app/globals.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr float kFaderSpeed = 60.0f;  // px per second the fader slides down
+
+ImagePtr screen(const char* name) { return LoadImageFile(std::string("incbin::") + name, 0); }
+
+void drawScreen(const ImagePtr& picture) { DrawImageFrame(picture, 0, 0, 0); }
+
+// Slides the fader down over `picture` until a character is typed (true) or, when `limit` is
+// given, until the fader has passed it (false).
+bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limit) {
+    float y = 0.0f;
+    Delta::Start();
+    while (!QuitPending()) {
+        Delta::Update();
+        ClearScreen();
+        drawScreen(picture);
+        DrawImageFrame(fader, 0, y, 0);
+        y += kFaderSpeed * Delta::Time();
+        PresentFrame(-1);
+        if (NextTypedChar() != 0) return true;
+        if (y > limit) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string robotsUsedLine(uint8_t robots) {
+    return std::to_string(robots) + (robots <= 1 ? " robot was" : " robots were") +
+           " used in the making of peace.";
+}
+
+void playIntro() {
+    ImagePtr title = screen("Gfx\\Intro\\titleScreen.png");
+    ImagePtr introText = screen("Gfx\\Intro\\introText.png");
+    ImagePtr fader = screen("Gfx\\End\\endFader.png");
+    ImagePtr systemsCheck = screen("Gfx\\Intro\\systemsCheck.png");
+    SoundPtr jingle = LoadSound("incbin::Music/titleJingle.ogg", 0);
+
+    SetBlend(3);
+    SetAlpha(1);
+    SetDrawScale(2, 2);
+    ClearScreen();
+    PlayOnChannel(jingle, nullptr);
+    drawScreen(title);
+    PresentFrame(-1);
+    WaitForKey();
+    ClearKeys();
+    if (QuitPending()) return;
+
+    // The intro text stays, once uncovered, until a character key is typed.
+    revealUntilTyped(introText, fader, std::numeric_limits<float>::infinity());
+    if (QuitPending()) return;
+
+    ClearScreen();
+    drawScreen(systemsCheck);
+    PresentFrame(-1);
+    WaitForKey();
+}
+
+void playEnding() {
+    ImagePtr endMessage = screen("Gfx\\End\\endMessage.png");
+    ImagePtr fader = screen("Gfx\\End\\endFader.png");
+
+    ClearKeys();
+    SetBlend(3);
+    SetDrawScale(2, 2);
+    SetAlpha(1);
+    const bool skipped = revealUntilTyped(endMessage, fader, 600.0f);
+    if (QuitPending()) return;
+    if (!skipped) WaitForKey();
+    if (QuitPending()) return;
+
+    ClearScreen();
+    SetColor(255, 255, 0);
+    DrawString(robotsUsedLine(robotsUsed), 40, 80);
+    PresentFrame(-1);
+    WaitForKey();
+}

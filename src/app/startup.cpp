@@ -1,0 +1,44 @@
+#include "app/startup.h"
+
+#include <cstdio>
+
+#include "app/constants.h"
+#include "app/globals.h"
+#include "app/program.h"
+#include "app/sequences.h"
+#include "assets/embedded_files.h"
+#include "assets/gfx.h"
+#include "assets/sfx.h"
+#include "input/input.h"
+#include "platform/platform.h"
+
+int runQuendravox() {
+    UseSdlBackend();
+    return startGame();
+}
+
+int startGame() {
+    try {
+        registerEmbeddedFiles();
+        Sfx::Load();
+        SetWindowTitle("Quendravox");
+        if (!OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0)) {
+            std::fprintf(stderr, "Quendravox: cannot open a window (no display available?)\n");
+            return 1;
+        }
+        SetBlend(3);
+        SeedRandom(ClockMs());
+        tGfx::Init();
+        input = std::make_shared<tInput>();
+        program = tProgram::Create();
+
+        playIntro();
+        if (QuitPending()) return 0;
+        program->run();
+        if (gameCompleted == 1 && !QuitPending()) playEnding();
+        return 0;
+    } catch (const AssetError& error) {
+        std::fprintf(stderr, "Quendravox: %s\n", error.what());
+        return 1;
+    }
+}
