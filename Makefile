@@ -5,7 +5,7 @@ BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       ?= $(shell nproc)
 
-GAME_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libvorbis-dev libogg-dev libgtest-dev
+GAME_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libvorbis-dev libogg-dev libx11-dev libgtest-dev
 TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick
 
 .PHONY: run test build build-asan deps test-deps assets contact-sheet bench clean

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Closing the window on the title screen ends the game promptly with status 0.
+set -u
+source "$(dirname "$0")/xvfb_session.sh"
+start_x || exit 1
+start_game "$1"
+win=$(wait_for_window) || fail "no window"
+sleep 1
+"$XCLOSE" Quendravox || fail "could not ask the window to close"
+status=$(wait_for_exit) || fail "the game did not exit after the close request"
+[ "$status" = "0" ] || fail "exit status $status"
+echo "ok"

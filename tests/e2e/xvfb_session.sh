@@ -1,0 +1,73 @@
+# Shared by the end-to-end tests: a private X server and helpers to watch the game's window.
+# Usage: source it, then `start_x`, `start_game <binary>`, ...; `finish` on exit.
+
+XCLOSE=${XCLOSE:?set XCLOSE to the xclose helper}
+WORK=$(mktemp -d)
+GAME_PID=""
+X_PID=""
+
+start_x() {
+  for display in $(seq 90 140); do
+    [ -e "/tmp/.X${display}-lock" ] && continue
+    Xvfb ":${display}" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    X_PID=$!
+    export DISPLAY=":${display}"
+    for _ in $(seq 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      kill -0 "$X_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+  done
+  echo "could not start Xvfb" >&2
+  return 1
+}
+
+start_game() {
+  SDL_AUDIODRIVER=dummy "$1" >"$WORK/game.out" 2>"$WORK/game.err" &
+  GAME_PID=$!
+}
+
+# Waits up to 20 s for the game's window; prints its id.
+wait_for_window() {
+  for _ in $(seq 200); do
+    id=$(xdotool search --name '^Quendravox$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window titled Quendravox appeared" >&2
+  cat "$WORK/game.err" >&2
+  return 1
+}
+
+window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# Number of distinct colours in the window right now.
+window_colours() {
+  import -window "$1" "$WORK/shot.png" 2>/dev/null
+  convert "$WORK/shot.png" -format '%k' info:
+}
+
+key() { xdotool key --window "$1" "$2"; sleep 0.4; }
+
+# Waits up to 10 s for the game to exit; prints its status.
+wait_for_exit() {
+  for _ in $(seq 100); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      wait "$GAME_PID"
+      echo $?
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "the game did not exit" >&2
+  return 1
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+finish() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+  [ -n "$X_PID" ] && kill "$X_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap finish EXIT
