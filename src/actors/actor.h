@@ -1,27 +1,189 @@
 #pragma once
-// Base of every fighting character. (Minimal form: the world-and-actors work completes it.)
+// Base of every fighting character: motion, the state machine, health, attack strength and
+// reach, grab links and the fields the enemy AI works with. It carries the default behaviour
+// of every state, of movement and of combat; the kinds override single operations.
+//
+// A state is entered only through its setter (setStateX) and run every logic step by its
+// handler (doStateX); update() dispatches on `state`.
 
 #include <cstdint>
+#include <memory>
 
 #include "actors/object.h"
+#include "actors/states.h"
 
 class tActor : public tObject {
 public:
-    void update() override;
-    virtual void getFrame() { frame = 0; }
-    virtual void setStateIdle();
-    virtual void setStateWait(int ms);
-    virtual void setStateRespawn(int ms);
+    // per frame
+    void update() override;         // the handler of the current state, then getFrame()
+    virtual void getFrame();        // animation; the base only resets the frame
+    virtual void hideShadow();
+    virtual void unhideShadow();
 
-    float upVel = 0;
-    float maxWalkSpeed = 0;
-    float maxRunSpeed = 0;
-    float speed = 0;
-    int state = 0;
-    int stateTimer = 0;       // ms of program time at which a timed state ends
-    float width = 0;
-    float distToPlayer = 0;
-    float health = 0;
+    // elementary steps: speed x frame time, no walkable-area test
+    virtual void moveLeft();        // also faces left
+    virtual void moveRight();       // also faces right
+    virtual void moveUp();
+    virtual void moveDown();
+
+    // entering states
+    virtual void setStateTimer(int ms);  // stateTimer = now + ms (live clock)
+    virtual void setStateIdle();
+    virtual void setStateIdleAction(int ms);
+    virtual void setStateWait(int ms);
+    virtual void setStateWalking();
+    virtual void setStateRunning();      // only from IDLE or WALKING; otherwise does nothing
+    virtual void setStatePunch01();
+    virtual void setStatePunch02();
+    virtual void setStatePunch03();
+    virtual void setStateHit01(int ms);
+    virtual void setStateHit02(int ms);
+    virtual void setStateHit03(int ms);
+    virtual void setStateRecovering(int ms);
+    virtual void setStateRespawn(int ms);  // ms 0 keeps the running timer
+    virtual void setStateAttackPrep(int ms);
+    virtual void setStateBlocking();
+    virtual void setStateDead(int ms);
+    virtual void setStatePanic(int ms);
+    virtual void setStateKnockup(const tActor& attacker, float power);
+    virtual void setStateKnockupProjectile(const tObject& source, float power);
+    virtual void setStateRunPunch();
+    virtual bool setStateShooting();     // only from IDLE, WALKING or PUNCH01; false if refused
+    virtual void setStateGrabbed(const std::shared_ptr<tActor>& holder);
+    virtual void setStateGrabbingIdle(const std::shared_ptr<tActor>& held);
+    virtual void setStateGrabbingWalk(const std::shared_ptr<tActor>& held);
+    virtual void setStateGrabbingJump(const std::shared_ptr<tActor>& held);
+    virtual void setStateThrown(int direction);  // direction: the thrower's facing
+    virtual void setStateJumpIntoHole();
+    virtual void setStateJumping();
+    virtual void setStateJumpingKick();
+    virtual void setStateJumpkickRecover();
+    virtual void setStateJumpStraightUp();
+    virtual void setStateFadeout();
+    virtual void setStateFalling();
+    virtual void setStateCollapsed(int ms);
+
+    // running states, once per logic step
+    virtual void doStateIdle();
+    virtual void doStateIdleAction();
+    virtual void doStateWait();
+    virtual void doStateWalking();
+    virtual void doStateRunning();
+    virtual void doStatePanic();
+    virtual void doStatePunch01();
+    virtual void doStatePunch02();
+    virtual void doStatePunch03();
+    virtual void doStateHit01();
+    virtual void doStateHit02();
+    virtual void doStateHit03();
+    virtual void doStateRecovering();
+    virtual void doStateRespawn();
+    virtual void doStateAttackPrep();
+    virtual void doStateBlocking();
+    virtual void doStateDead();
+    virtual void doStateKnockup();
+    virtual void doStateRunPunch();
+    virtual void doStateShooting();
+    virtual void doStateGrabbed();
+    virtual void doStateGrabbingIdle();
+    virtual void doStateGrabbingWalk();
+    virtual void doStateGrabbingJump();
+    virtual void doStateThrown();
+    virtual void doStateJumpIntoHole();
+    virtual void doStateJumping();
+    virtual void doStateJumpingKick();
+    virtual void doStateJumpkickRecover();
+    virtual void doStateJumpStraightUp();
+    virtual void doStateFadeout();
+    virtual void doStateFalling();
+    virtual void doStateCollapsed();
+
+    // carrying out orders
+    virtual void performAIStateAction();  // each step while walking or running on an order
+    virtual void performAttack();         // in reach of the player: the first punch
+    virtual void setMoveTarget(float toX, float toY);
+
+    // walkable area and exits
+    virtual bool checkMoveableArea(int direction) const;  // may a step in a DIR_ go ahead?
+    virtual bool checkExitRegion();   // standing in an open exit: moves into its room, true
+
+    // combat
+    virtual void checkForBackup();              // may call one reinforcement into the room
+    virtual bool checkForHits();                // melee hit on every eligible target
+    virtual bool checkForSingleHit(bool knockup);
+    virtual void checkForHitsAndKnockdown();
+    virtual bool isPunchableState() const;
+    virtual bool isGrabbingState() const;
+    virtual bool isGrabable() const;
+    virtual void applyKnockback(int pushFacing);  // 4 px towards the side pushFacing looks at
+    virtual bool checkHitTargetDistance(const tActor& target) const;
+    virtual bool requestHit(int attackState, float attackDamage, bool fullDamage);
+    virtual void requestProjectileHit(float hitDamage, bool knockup, const tObject& source);
+    virtual void applyDamage(float amount);     // below 1 health: DEAD for 750 ms
+    virtual void killMe();                      // leaves the world list
+
+    // enemy decisions and approach
+    virtual void makeDecision();                // each step while idle: ask for an order
+    virtual bool checkForPlayer() const;        // the player is here and can be fought
+    virtual void startMoveToPlayer();
+    virtual bool isTargetToMyLeft(const tActor& target) const;
+    virtual bool isTargetToMyRight(const tActor& target) const;
+    virtual bool amIFacingTarget(const tActor& target) const;
+    virtual void facePlayer();
+    virtual bool preventBundling();             // sends crowding droids behind us to wait
+    virtual bool moveToPlayer();                // true when arrived
+    virtual bool moveToPoint();                 // true when arrived
+    virtual void startMoveToPoint();
+    virtual void startJumpToPoint();
+    virtual void goFlankLeft();
+    virtual void goFlankRight();
+    virtual void goBrawling();
+    virtual void goWatch(int ms);
+    virtual void setAiState(int value);
+    virtual void setAiTactic(int value);
+
+    // motion
+    float xGrabPoint = 0;       // px added to width: how far in front a held actor hangs
+    float yGrabPoint = 0;       // px; set for the player, read by nobody
+    float upVel = 0;            // px/s of alt, positive upwards
+    float xVel = 0;             // px/s, for single attacks of a kind
+    float yVel = 0;             // px/s along y while knocked up
+    float maxWalkSpeed = 0;     // px/s
+    float maxRunSpeed = 0;      // px/s
+    float speed = 0;            // px/s of the elementary steps
+
+    // state machine
+    int state = States::IDLE;   // a States value
+    int stateTimer = 0;         // ms of program time at which a timed state ends
+
+    // reach and body
+    float reach = 0;            // px from x to the near edge of a target
+    float width = 0;            // px of body width
+
+    // AI
+    int aiState = 0;            // movement order, an AIStates value
+    float targetX = 0;          // px: the point a movement order heads for
+    float targetY = 0;
+    int aiTactic = 0;           // squad role, an AITactics value or 0
+    int allies = 0;             // read by nobody
+    float distToPlayer = 0;     // px, filled by the squad roster
+
+    // combat
+    float health = 0;           // below 1 the actor dies
     float maxHealth = 0;
-    bool isBadguy = false;
+    float damage = 0;           // attack strength handed to the victim
+    int attackerFacing = 0;     // facing of whoever knocked this actor up: the way it flies
+    std::shared_ptr<tActor> grabbee;  // the actor this one holds
+    int throwTimer = 0;         // ms of program time: no new grab before it
+    bool avoidMovingIntoPunch = false;
+    bool showShadow = false;
+    bool isBadguy = false;      // true for every enemy; attacks land only on the other side
+
+protected:
+    std::shared_ptr<tActor> self();  // this actor as a shared reference (actors are made shared)
+
+    // Airborne motion, shared by every flying state.
+    bool hasLanded() const;     // strictly below the floor; alt 0 is still in the air
+    void land();                // back on the floor, no vertical speed
+    void integrate();           // alt with the old upVel, then gravity on upVel
 };

@@ -1,34 +1,43 @@
 #pragma once
-// Base of every world object: where it stands, in which room, which frame it shows.
-// (Minimal form: the world-and-actors work completes it.)
+// Base of every world object: where it stands, in which room, which frame it shows, which way
+// it looks and who is holding it; turns its world position into a screen position.
 
 #include <memory>
 
+#include "actors/weak_ref.h"
 #include "platform/object.h"
 
 class tRoom;
 class tActor;
 
-class tObject : public Object {
+class tObject : public Object, public std::enable_shared_from_this<tObject> {
 public:
     // drawing position
-    virtual float getXGrabOffset() const { return 0; }
-    virtual float getYGrabOffset() const { return 0; }
-    virtual float getX() const;
-    virtual float getY() const;
+    virtual float getXGrabOffset() const;  // px the holder pushes a held object aside on screen
+    virtual float getYGrabOffset() const;  // px a held object is lifted on screen
+    virtual float getX() const;            // screen x, with the camera of this object's own room
+    virtual float getY() const;            // screen row of the body
 
     // per frame
     virtual void update() {}
-    virtual void draw() {}
+    // Takes over the holder's facing; every drawable kind calls it first.
+    virtual void draw();
 
     float x = 0;                        // world x, px from the room's left edge
-    float y = 0;                        // depth on the floor, screen row of the feet
-    float xGrabOffset = 0;
-    float yGrabOffset = 0;
-    float alt = 0;                      // px above the floor
+    float y = 0;                        // depth on the floor: screen row of the feet, px
+    float xGrabOffset = 0;              // kept at 0: getXGrabOffset() gives the displacement
+    float yGrabOffset = 0;              // kept at 0: getYGrabOffset() gives the lift
+    float alt = 0;                      // px above the floor, positive upwards
     std::shared_ptr<tRoom> currentRoom;
     float frame = 0;                    // animation frame, drawn truncated
     int animTimer = 0;                  // ms of program time: next animation step
-    std::shared_ptr<tActor> grabber;
+    WeakRef<tActor> grabber;            // the actor holding this one, if any
     int facing = 0;                     // FACING_LEFT 1 or FACING_RIGHT -1
+
+protected:
+    // True while the hold is in force: both links agree and the holder is grabbing.
+    bool isHeld() const;
+    // Screen x of this object's room's left edge: the locked fight camera while the room has
+    // enemies alive, otherwise the camera that follows the player.
+    float cameraLeft() const;
 };

@@ -1,0 +1,230 @@
+// The ground states of every actor: each setter next to its handler.
+
+#include "actors/actor.h"
+#include "app/globals.h"
+#include "app/program.h"
+#include "app/utils.h"
+
+namespace {
+constexpr int kAfterHit03RecoverMs = 1750;  // the long stagger after an uppercut
+constexpr int kShootingMs = 333;
+constexpr int kStepAnimMs = 200;            // first animation step of walking and running
+constexpr int kPunchAnimMs = 100;           // first animation step of a punch
+}  // namespace
+
+void tActor::setStateTimer(int ms) { stateTimer = static_cast<int>(program->getTime() + ms); }
+
+// IDLE ---------------------------------------------------------------------------------------
+
+void tActor::setStateIdle() {
+    state = States::IDLE;
+    frame = 0;
+    speed = maxWalkSpeed;
+    targetX = targetY = 0;
+    setAiState(0);
+    setAiTactic(0);
+    grabber = nullptr;
+    grabbee = nullptr;
+    avoidMovingIntoPunch = false;
+    showShadow = true;
+    upVel = xVel = yVel = 0;
+    // alt stays: an actor that goes idle in the air keeps its height
+}
+
+void tActor::doStateIdle() { makeDecision(); }
+
+void tActor::setStateIdleAction(int ms) {
+    setStateIdle();
+    setStateTimer(ms);
+    state = States::IDLEACTION;
+}
+
+void tActor::doStateIdleAction() {
+    if (timerElapsed(stateTimer, 0)) setStateIdle();
+}
+
+void tActor::setStateWait(int ms) {
+    state = States::WAIT;
+    frame = 0;
+    setStateTimer(ms);
+}
+
+void tActor::doStateWait() {
+    if (timerElapsed(stateTimer, 0)) setStateIdle();
+}
+
+// walking and running on an order -------------------------------------------------------------
+
+void tActor::setStateWalking() {
+    state = States::WALKING;
+    frame = 0;
+    animTimer = static_cast<int>(program->time + kStepAnimMs);
+    speed = maxWalkSpeed;
+}
+
+void tActor::doStateWalking() { performAIStateAction(); }
+
+void tActor::setStateRunning() {
+    if (state != States::WALKING && state != States::IDLE) return;
+    state = States::RUNNING;
+    frame = 0;
+    animTimer = static_cast<int>(program->time + kStepAnimMs);
+    speed = maxRunSpeed;
+}
+
+void tActor::doStateRunning() { performAIStateAction(); }
+
+// punches: each kind advances its punch and lands the hit in its own frame logic ----------------
+
+void tActor::setStatePunch01() {
+    state = States::PUNCH01;
+    frame = 0;
+    animTimer = static_cast<int>(program->time + kPunchAnimMs);
+}
+
+void tActor::doStatePunch01() {}
+
+void tActor::setStatePunch02() {
+    state = States::PUNCH02;
+    frame = 0;
+    animTimer = static_cast<int>(program->time + kPunchAnimMs);
+}
+
+void tActor::doStatePunch02() {}
+
+void tActor::setStatePunch03() {
+    state = States::PUNCH03;
+    frame = 0;
+    animTimer = static_cast<int>(program->time + kPunchAnimMs);
+}
+
+void tActor::doStatePunch03() {}
+
+void tActor::setStateAttackPrep(int ms) {
+    state = States::ATTACKPREP;
+    frame = 0;
+    setStateTimer(ms);
+}
+
+void tActor::doStateAttackPrep() {
+    if (timerElapsed(stateTimer, 0)) setStatePunch01();
+}
+
+void tActor::setStateRunPunch() {
+    state = States::RUN_PUNCH;
+    frame = 0;
+}
+
+void tActor::doStateRunPunch() {}
+
+bool tActor::setStateShooting() {
+    frame = 0;
+    if (state != States::IDLE && state != States::WALKING && state != States::PUNCH01) return false;
+    setStateTimer(kShootingMs);
+    state = States::SHOOTING;
+    return true;
+}
+
+void tActor::doStateShooting() {
+    if (timerElapsed(stateTimer, 0)) setStateIdle();
+}
+
+void tActor::setStateBlocking() {
+    state = States::BLOCKING;
+    frame = 0;
+}
+
+void tActor::doStateBlocking() {}
+
+// taking hits --------------------------------------------------------------------------------
+
+void tActor::setStateHit01(int ms) {
+    state = States::HIT01;
+    frame = 0;
+    upVel = yVel = xVel = 0;
+    alt = 0;
+    setStateTimer(ms);
+}
+
+void tActor::doStateHit01() {
+    if (timerElapsed(stateTimer, 0)) setStateIdle();
+}
+
+void tActor::setStateHit02(int ms) {
+    state = States::HIT02;
+    frame = 0;
+    upVel = yVel = xVel = 0;
+    alt = 0;
+    setStateTimer(ms);
+}
+
+void tActor::doStateHit02() {
+    if (timerElapsed(stateTimer, 0)) setStateIdle();
+}
+
+void tActor::setStateHit03(int ms) {
+    state = States::HIT03;
+    frame = 0;
+    upVel = yVel = xVel = 0;
+    alt = 0;
+    setStateTimer(ms);
+}
+
+void tActor::doStateHit03() {
+    if (timerElapsed(stateTimer, 0)) setStateRecovering(kAfterHit03RecoverMs);
+}
+
+void tActor::setStateRecovering(int ms) {
+    state = States::RECOVERING;
+    frame = 0;
+    setStateTimer(ms);
+}
+
+void tActor::doStateRecovering() {
+    if (timerElapsed(stateTimer, 0)) setStateIdle();
+}
+
+void tActor::setStatePanic(int ms) {
+    state = States::PANIC;
+    frame = 0;
+    setStateTimer(ms);
+}
+
+void tActor::doStatePanic() {
+    if (timerElapsed(stateTimer, 0)) setStateIdle();
+}
+
+void tActor::setStateCollapsed(int ms) {
+    state = States::COLLAPSED;
+    setStateTimer(ms);
+}
+
+void tActor::doStateCollapsed() {
+    if (timerElapsed(stateTimer, 0)) setStateIdle();
+}
+
+void tActor::setStateDead(int ms) {
+    state = States::DEAD;
+    frame = 0;
+    setStateTimer(ms);
+}
+
+void tActor::doStateDead() {
+    if (timerElapsed(stateTimer, 0)) killMe();
+}
+
+// coming back --------------------------------------------------------------------------------
+
+void tActor::setStateRespawn(int ms) {
+    state = States::RESPAWN;
+    frame = 0;
+    if (ms > 0) setStateTimer(ms);
+}
+
+void tActor::doStateRespawn() {
+    if (timerElapsed(stateTimer, 0)) setStateIdle();
+}
+
+void tActor::setStateFadeout() { state = States::FADEOUT; }
+
+void tActor::doStateFadeout() {}
