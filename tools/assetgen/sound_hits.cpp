@@ -1,0 +1,165 @@
+// Blows and impacts: the three punches of the chain from light to heavy, a punch ringing off
+// a blocking guard, the boss's thump and buzzing counter, and the new robot's landing.
+
+#include <cmath>
+
+#include "catalog.h"
+#include "sound_dsp.h"
+
+namespace {
+
+using namespace sfx;
+using synth::Buffer;
+
+struct Partial {
+    double hz, halfLife, level;
+};
+
+// Struck metal: a handful of inharmonic sine partials, each dying away at its own rate.
+Buffer ring(double seconds, const std::vector<Partial>& partials, double sag = 0) {
+    Buffer out = synth::silence(seconds);
+    for (const Partial& p : partials) {
+        // A struck plate starts a little sharp and settles: the "doing" in the clang.
+        Buffer s = sine(seconds, glide(p.hz * (1 + sag), p.hz, 0.04));
+        shape(s, hit(0.0005, p.halfLife));
+        synth::mixInto(out, s, 0, p.level);
+    }
+    return out;
+}
+
+// A low sine body whose pitch drops fast: what makes a blow feel heavy.
+Buffer thump(double seconds, double from, double to, double halfLife) {
+    Buffer b = sine(seconds, glide(from, to, halfLife * 0.6));
+    shape(b, hit(0.0008, halfLife));
+    return b;
+}
+
+Buffer filteredNoise(double seconds, uint64_t seed, Filter mode, double hz, double q, double halfLife) {
+    Buffer b = whiteNoise(seconds, seed);
+    svf(b, mode, [hz](double) { return hz; }, q);
+    shape(b, hit(0.0005, halfLife));
+    return b;
+}
+
+// Mono body in the centre with noise that differs a little between the two sides.
+std::vector<float> stereoHit(const Buffer& body, const Buffer& noiseLeft, const Buffer& noiseRight,
+                             double noiseLevel, double peakDb) {
+    Buffer left = body, right = body;
+    synth::mixInto(left, noiseLeft, 0, noiseLevel);
+    synth::mixInto(right, noiseRight, 0, noiseLevel);
+    return finishStereo(left, right, peakDb);
+}
+
+std::vector<float> jab() {
+    const double s = 0.15;
+    Buffer body = thump(s, 280, 115, 0.028);
+    synth::mixInto(body, ring(s, {{1850, 0.02, 0.12}, {3120, 0.012, 0.08}}), 0);
+    return stereoHit(body, filteredNoise(s, 11, Filter::BandPass, 2300, 1.1, 0.016),
+                     filteredNoise(s, 12, Filter::BandPass, 2100, 1.1, 0.016), 1.6, -4.0);
+}
+
+std::vector<float> cross() {
+    const double s = 0.24;
+    Buffer body = thump(s, 210, 72, 0.05);
+    synth::mixInto(body, ring(s, {{720, 0.05, 0.18}, {1135, 0.04, 0.12}, {1690, 0.03, 0.08}}), 0);
+    saturate(body, 1.8);
+    return stereoHit(body, filteredNoise(s, 21, Filter::LowPass, 2600, 0.8, 0.028),
+                     filteredNoise(s, 22, Filter::LowPass, 2400, 0.8, 0.028), 1.4, -3.0);
+}
+
+std::vector<float> uppercut() {
+    const double s = 0.46, impact = 0.13;
+    Buffer left = synth::silence(s), right = synth::silence(s);
+    // The whoosh: a band of noise sweeping up as the fist rises, from left to right.
+    for (int side = 0; side < 2; ++side) {
+        Buffer whoosh = whiteNoise(impact + 0.02, 31 + side);
+        svf(whoosh, Filter::BandPass, [](double t) { return 450 * std::exp(t * 15); }, 2.2);
+        shape(whoosh, [&](double t) {
+            const double swell = std::pow(std::min(1.0, t / impact), 2.0);
+            const double pass = side ? 0.35 + 0.65 * t / impact : 1.0 - 0.5 * t / impact;
+            return swell * pass * (t > impact ? std::max(0.0, 1 - (t - impact) / 0.02) : 1);
+        });
+        synth::mixInto(side ? right : left, whoosh, 0, 1.3);
+    }
+    // The blow itself: the heaviest of the three, with a crunch of armour.
+    Buffer body = thump(s - impact, 170, 44, 0.085);
+    synth::mixInto(body, ring(s - impact, {{510, 0.08, 0.22}, {835, 0.06, 0.16}, {1290, 0.04, 0.1}}), 0);
+    synth::mixInto(body, filteredNoise(s - impact, 33, Filter::LowPass, 1900, 0.8, 0.04), 0, 1.2);
+    saturate(body, 2.4);
+    const int at = synth::samplesFor(impact);
+    pan(left, right, body, 0.1, 1.0, at);
+    return finishStereo(left, right, -2.0);
+}
+
+std::vector<float> metalDoing() {
+    const double s = 0.55;
+    // Two sides tuned a few hertz apart beat against each other: the clang wobbles as it rings.
+    const double base[2] = {622, 628};
+    Buffer sides[2];
+    for (int side = 0; side < 2; ++side) {
+        const double f = base[side];
+        sides[side] = ring(s, {{f, 0.16, 0.6}, {f * 1.007, 0.15, 0.35}, {f * 2.76, 0.08, 0.35},
+                               {f * 5.40, 0.04, 0.2}, {f * 8.93, 0.02, 0.12}},
+                           0.05);
+        synth::mixInto(sides[side], filteredNoise(0.02, 40 + side, Filter::HighPass, 3000, 0.7, 0.002), 0,
+                       0.8);
+    }
+    fadeTail(sides[0], 0.08);
+    fadeTail(sides[1], 0.08);
+    return finishStereo(sides[0], sides[1], -3.0);
+}
+
+std::vector<float> bossPunch() {
+    const double s = 0.42;
+    Buffer body = thump(s, 125, 34, 0.11);
+    synth::mixInto(body, ring(s, {{182, 0.09, 0.3}, {291, 0.07, 0.2}, {433, 0.05, 0.14}}), 0);
+    Buffer grit = lfsrNoise(s, glide(5000, 900, 0.05));
+    svf(grit, Filter::LowPass, [](double) { return 900.0; }, 0.8);
+    shape(grit, hit(0.001, 0.035));
+    synth::mixInto(body, grit, 0, 0.7);
+    saturate(body, 2.6);
+    fadeTail(body, 0.08);
+    return stereoHit(body, filteredNoise(s, 51, Filter::LowPass, 1500, 0.7, 0.03),
+                     filteredNoise(s, 52, Filter::LowPass, 1400, 0.7, 0.03), 0.8, -2.0);
+}
+
+std::vector<float> bossCounter() {
+    const double s = 0.28;
+    // A sharp electric buzz: a low saw and a fifth above, chopped by a fast gate and driven hard.
+    Buffer buzz = osc(synth::Wave::Saw, s, glide(196, 98, 0.015));
+    Buffer fifth = osc(synth::Wave::Square, s, glide(294, 147, 0.015), 0.3);
+    synth::mixInto(buzz, fifth, 0, 0.6);
+    Buffer gate = osc(synth::Wave::Square, s, [](double) { return 38.0; }, 0.6);
+    for (size_t i = 0; i < buzz.size(); ++i) buzz[i] *= 0.65f + 0.35f * gate[i];
+    svf(buzz, Filter::LowPass, [](double) { return 3200.0; }, 1.4);
+    saturate(buzz, 3.0);
+    shape(buzz, [s](double t) { return std::min(1.0, t / 0.002) * (t > s - 0.06 ? (s - t) / 0.06 : 1.0); });
+    Buffer left = buzz, right = buzz;
+    // The right side a hair later: a wide, nasty edge.
+    right.insert(right.begin(), synth::samplesFor(0.0007), 0.0f);
+    right.resize(left.size());
+    return finishStereo(left, right, -7.0);
+}
+
+std::vector<float> thud() {
+    const double s = 0.34;
+    Buffer body = thump(s, 100, 38, 0.075);
+    Buffer dirt = filteredNoise(s, 61, Filter::LowPass, 520, 0.7, 0.045);
+    synth::mixInto(body, dirt, 0, 1.4);
+    // Joints and plates settling a moment after the feet hit the floor.
+    synth::mixInto(body, ring(0.12, {{340, 0.025, 0.15}, {560, 0.02, 0.1}}), synth::samplesFor(0.05));
+    saturate(body, 1.6);
+    fadeTail(body, 0.06);
+    return stereoHit(body, filteredNoise(s, 62, Filter::BandPass, 900, 0.8, 0.02),
+                     filteredNoise(s, 63, Filter::BandPass, 850, 0.8, 0.02), 0.3, -3.0);
+}
+
+const RegisterSound jabSound({"Music/sfxJab.ogg", 2, jab});
+const RegisterSound crossSound({"Music/sfxCross.ogg", 2, cross});
+const RegisterSound uppercutSound({"Music/sfxUppercut.ogg", 2, uppercut});
+const RegisterSound doingSound({"Music/metalDoing.ogg", 2, metalDoing});
+const RegisterSound bossPunchSound({"Music/bossPunch.ogg", 2, bossPunch});
+const RegisterSound counterSound({"Music/bossCounter.ogg", 2, bossCounter});
+const RegisterSound thudSound({"Music/thud.ogg", 2, thud});
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The machines' noises: the robot's energy shot, the boss's steam vents, the alarm when the
+// boss is destroyed, and the bleep of a new on-screen message.
+
+#include <cmath>
+
+#include "catalog.h"
+#include "sound_dsp.h"
+
+namespace {
+
+using namespace sfx;
+using synth::Buffer;
+
+// Rising zap: a pulse sweeping up through three octaves, warbling fast, with electric sizzle.
+std::vector<float> botShoot() {
+    const double s = 0.34;
+    Buffer sides[2];
+    for (int side = 0; side < 2; ++side) {
+        const double detune = side ? 1.012 : 0.994;
+        auto sweep = [detune](double t) {
+            const double rise = 170 * std::pow(2.0, 3.6 * std::min(1.0, t / 0.24));
+            return detune * rise * (1 + 0.07 * std::sin(2 * M_PI * 42 * t));
+        };
+        Buffer zap = osc(synth::Wave::Square, s, sweep, 0.3);
+        Buffer sub = osc(synth::Wave::Saw, s, [&](double t) { return sweep(t) / 2; });
+        synth::mixInto(zap, sub, 0, 0.5);
+        svf(zap, Filter::LowPass, [&](double t) { return std::min(9000.0, 4 * sweep(t)); }, 1.5);
+        Buffer sizzle = whiteNoise(s, 70 + side);
+        svf(sizzle, Filter::HighPass, [](double) { return 5000.0; }, 0.7);
+        synth::mixInto(zap, sizzle, 0, 0.18);
+        shape(zap, [s](double t) {
+            const double in = std::min(1.0, t / 0.004);
+            const double out = t > 0.2 ? std::exp2(-(t - 0.2) / 0.03) : 1.0;
+            return in * out * (0.7 + 0.3 * std::min(1.0, t / 0.15)) * (t > s - 0.01 ? (s - t) / 0.01 : 1);
+        });
+        sides[side] = zap;
+    }
+    return finishStereo(sides[0], sides[1], -4.0);
+}
+
+// A vent blowing off: a hiss that bursts, holds and thins out.
+std::vector<float> steam() {
+    const double s = 0.7;
+    Buffer sides[2];
+    for (int side = 0; side < 2; ++side) {
+        Buffer hiss = whiteNoise(s, 80 + side);
+        svf(hiss, Filter::HighPass, glide(1500, 3200, 0.2), 0.7);
+        Buffer jet = whiteNoise(s, 90 + side);
+        svf(jet, Filter::BandPass, glide(4500, 6800, 0.3), 1.4);
+        synth::mixInto(hiss, jet, 0, 0.8);
+        shape(hiss, [](double t) {
+            const double burst = std::min(1.0, t / 0.025);
+            const double body = 0.55 + 0.45 * std::exp(-t / 0.06);  // the first puff is loudest
+            const double fall = t > 0.25 ? std::exp(-(t - 0.25) / 0.13) : 1.0;
+            return burst * body * fall;
+        });
+        sides[side] = hiss;
+    }
+    fadeTail(sides[0], 0.1);
+    fadeTail(sides[1], 0.1);
+    return finishStereo(sides[0], sides[1], -6.0);
+}
+
+// Alarm: four rising whoops, each starting on the opposite side to the last.
+std::vector<float> emergency() {
+    const double whoop = 0.48, gap = 0.02;
+    Buffer left = synth::silence(2.0), right = synth::silence(2.0);
+    for (int i = 0; i < 4; ++i) {
+        auto pitch = [](double t) { return 380 * std::pow(2.0, 1.35 * std::min(1.0, t / 0.42)); };
+        Buffer w = osc(synth::Wave::Square, whoop, pitch, 0.5);
+        Buffer low = osc(synth::Wave::Triangle, whoop, [&](double t) { return pitch(t) / 2; });
+        synth::mixInto(w, low, 0, 0.8);
+        svf(w, Filter::LowPass, [](double) { return 2800.0; }, 1.0);
+        shape(w, [whoop](double t) {
+            return std::min(1.0, t / 0.015) * (t > whoop - 0.04 ? std::max(0.0, (whoop - t) / 0.04) : 1.0);
+        });
+        pan(left, right, w, i % 2 ? 0.3 : -0.3, 1.0, synth::samplesFor(i * (whoop + gap)));
+    }
+    left.resize(synth::samplesFor(2.0));
+    right.resize(synth::samplesFor(2.0));
+    return finishStereo(left, right, -4.0);
+}
+
+// Two quick square notes up a fourth: a message has arrived.
+std::vector<float> bleep() {
+    Buffer b = synth::silence(0.1);
+    const double notes[2] = {1568, 2093};
+    for (int i = 0; i < 2; ++i) {
+        Buffer n = osc(synth::Wave::Square, 0.045, [f = notes[i]](double) { return f; }, 0.5);
+        shape(n, [](double t) { return std::min(1.0, t / 0.002) * (t > 0.038 ? std::max(0.0, (0.045 - t) / 0.007) : 1); });
+        synth::mixInto(b, n, synth::samplesFor(0.05 * i));
+    }
+    svf(b, Filter::LowPass, [](double) { return 7000.0; }, 0.7);
+    Buffer left = b, right = b;
+    return finishStereo(left, right, -9.0);
+}
+
+const RegisterSound shootSound({"Music/botShoot.ogg", 2, botShoot});
+const RegisterSound steamSound({"Music/steam.ogg", 2, steam});
+const RegisterSound emergencySound({"Music/emergency.ogg", 2, emergency});
+const RegisterSound bleepSound({"Music/bleep.ogg", 2, bleep});
+
+}  // namespace
