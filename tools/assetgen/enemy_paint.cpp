@@ -134,6 +134,13 @@ void Figure::add(const Shape& shape, const Ramp& ramp, Finish finish) {
         }
 }
 
+void cloud(Figure& f, std::vector<Puff> puffs, const Ramp& ramp) {
+    std::stable_sort(puffs.begin(), puffs.end(), [](const Puff& a, const Puff& b) { return a.y < b.y; });
+    for (const Puff& p : puffs)
+        f.add(ellipse({}, p.x, p.y, p.r, p.r * 0.9), ramp,
+              {.bevel = std::max(2.0, p.r * 0.9), .contourColour = ramp.c[0]});
+}
+
 Canvas Figure::done() const {
     Canvas out = canvas_;
     out.outline(pal::ink);

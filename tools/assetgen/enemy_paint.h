@@ -68,6 +68,13 @@ private:
     Canvas canvas_;
 };
 
+// A cloud of round puffs (centre x, centre y, radius), each lit on its own; lower puffs lie in
+// front, with a soft seam in the ramp's darkest shade where they overlap.
+struct Puff {
+    double x, y, r;
+};
+void cloud(Figure& f, std::vector<Puff> puffs, const Ramp& ramp);
+
 // Small hand-placed details.
 void rivet(Canvas& c, int x, int y, const Ramp& ramp);
 // A star-shaped spark of the given size (1..3).
