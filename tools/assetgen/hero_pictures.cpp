@@ -1,0 +1,255 @@
+// The battle robot's body pictures: every pose of the skeleton, one per picture or strip cell.
+
+#include <string>
+#include <vector>
+
+#include "catalog.h"
+#include "hero_robot.h"
+
+namespace {
+
+using hero::Pose;
+
+constexpr int kCellWidth = 115, kCellHeight = 130, kSingleWidth = 116, kPivotX = 58, kPivotY = 116;
+
+Canvas single(const Pose& pose) { return hero::drawRobot(pose, kSingleWidth, kCellHeight, kPivotX, kPivotY); }
+
+Canvas strip(int sheetWidth, const std::vector<Pose>& poses) {
+    Canvas sheet(sheetWidth, kCellHeight);
+    for (size_t i = 0; i < poses.size(); ++i)
+        sheet.blit(hero::drawRobot(poses[i], kCellWidth, kCellHeight, kPivotX, kPivotY), static_cast<int>(i) * kCellWidth, 0);
+    return sheet;
+}
+
+PictureSpec robotPicture(const std::string& file, std::function<Canvas()> draw) {
+    return {"Gfx\\Battlebot\\" + file, kSingleWidth, kCellHeight, PngKind::Rgba, kSingleWidth, kCellHeight, 1,
+            kPivotX, kPivotY, std::move(draw)};
+}
+
+PictureSpec robotStrip(const std::string& file, int sheetWidth, std::function<std::vector<Pose>()> poses) {
+    const int count = static_cast<int>(poses().size());
+    return {"Gfx\\Battlebot\\" + file, sheetWidth, kCellHeight, PngKind::Rgba, kCellWidth, kCellHeight, count,
+            kPivotX, kPivotY, [sheetWidth, poses] { return strip(sheetWidth, poses()); }};
+}
+
+// The guard everything starts from: fists up before the chest, far foot forward.
+Pose idle() { return Pose{}; }
+
+// Four steps in guard: contact, passing, contact with the other foot, passing.
+std::vector<Pose> walk() {
+    Pose a = idle();
+    Pose b = idle();
+    b.hip = {0, -49};
+    b.farAnkle = {0, -6};
+    b.nearAnkle = {-3, -14}, b.nearToe = 12;
+    b.nearWrist = {-13, -68}, b.farWrist = {-21, -76};
+    Pose c = idle();
+    c.nearAnkle = {-12, -6};
+    c.farAnkle = {11, -9}, c.farToe = 18;
+    c.nearWrist = {-10, -65}, c.farWrist = {-23, -73};
+    Pose d = b;
+    d.farAnkle = {-3, -14}, d.farToe = 12;
+    d.nearAnkle = {0, -6}, d.nearToe = 0;
+    return {a, b, c, d};
+}
+
+// Long strides, leaning in, fists pumping against the legs.
+std::vector<Pose> run() {
+    Pose a;
+    a.lean = 24, a.hip = {-4, -45};
+    a.farAnkle = {-22, -8}, a.farToe = -10;
+    a.nearAnkle = {18, -16}, a.nearToe = 30;
+    a.farWrist = {-6, -62}, a.nearWrist = {-28, -70};
+    Pose b = a;
+    b.hip = {-4, -49};
+    b.farAnkle = {0, -6}, b.farToe = 0;
+    b.nearAnkle = {-10, -24}, b.nearToe = 20;
+    b.farWrist = {-12, -64}, b.nearWrist = {-22, -70};
+    Pose c = a;
+    c.nearAnkle = {-22, -8}, c.nearToe = -10;
+    c.farAnkle = {18, -16}, c.farToe = 30;
+    c.nearWrist = {-2, -60}, c.farWrist = {-30, -74};
+    Pose d = b;
+    d.nearAnkle = {0, -6}, d.nearToe = 0;
+    d.farAnkle = {-10, -24}, d.farToe = 20;
+    d.nearWrist = {-8, -62}, d.farWrist = {-26, -74};
+    return {a, b, c, d};
+}
+
+// The lead fist snaps out and back.
+std::vector<Pose> jab() {
+    Pose windUp = idle();
+    windUp.lean = 2;
+    windUp.farWrist = {-14, -74};
+    windUp.nearWrist = {-10, -68};
+    Pose out = idle();
+    out.lean = 10, out.hip = {-2, -47};
+    out.farWrist = {-50, -74};
+    out.nearWrist = {-10, -68};
+    return {windUp, out};
+}
+
+// The rear fist: drawn back, thrown, and the lunge that follows it through (also the dash).
+std::vector<Pose> cross() {
+    Pose windUp = idle();
+    windUp.lean = -2, windUp.hip = {2, -47};
+    windUp.nearWrist = {4, -74};
+    windUp.farWrist = {-18, -72};
+    Pose thrown = idle();
+    thrown.lean = 14, thrown.hip = {-3, -46};
+    thrown.nearWrist = {-46, -70};
+    thrown.farWrist = {-8, -66};
+    Pose lunge = thrown;
+    lunge.lean = 22, lunge.hip = {-6, -45};
+    lunge.farAnkle = {-20, -6};
+    lunge.nearAnkle = {16, -9}, lunge.nearToe = 25;
+    lunge.nearWrist = {-54, -66};
+    lunge.farWrist = {-2, -62};
+    return {windUp, thrown, lunge};
+}
+
+// Down into a crouch, the fist rising past the chest, the fist high over the head.
+std::vector<Pose> uppercut() {
+    Pose crouch = idle();
+    crouch.hip = {0, -38}, crouch.lean = 16;
+    crouch.farAnkle = {-16, -6}, crouch.nearAnkle = {14, -6};
+    crouch.nearWrist = {-4, -40}, crouch.nearFistTurn = -60;
+    crouch.farWrist = {-20, -62};
+    Pose rising = idle();
+    rising.hip = {-2, -45}, rising.lean = 4;
+    rising.nearWrist = {-26, -66}, rising.nearFistTurn = -150;
+    rising.farWrist = {-12, -64};
+    Pose high = idle();
+    high.hip = {-2, -50}, high.lean = -4;
+    high.farAnkle = {-12, -6};
+    high.nearAnkle = {12, -10}, high.nearToe = 30;
+    high.nearWrist = {-20, -104}, high.nearFistTurn = 0;
+    high.farWrist = {-6, -66};
+    return {crouch, rising, high};
+}
+
+// Knocked off its feet: tipping backwards, in the air, flat on its back.
+std::vector<Pose> falling() {
+    Pose tip = idle();
+    tip.roll = 28, tip.lean = 10, tip.headTilt = -10;
+    tip.farAnkle = {-14, -8}, tip.nearAnkle = {4, -12};
+    tip.farWrist = {-30, -62}, tip.nearWrist = {-22, -56};
+    Pose over = tip;
+    over.roll = 62, over.hip = {-4, -47};
+    over.farAnkle = {-18, -14}, over.nearAnkle = {-8, -10};
+    over.farWrist = {-28, -84}, over.nearWrist = {-22, -88};
+    Pose flat = idle();
+    flat.roll = 90, flat.hip = {-6, -47}, flat.lean = 0;
+    flat.farAnkle = {-4, -6}, flat.nearAnkle = {4, -7};
+    flat.farToe = -30, flat.nearToe = -20;
+    flat.farWrist = {-22, -92}, flat.nearWrist = {-4, -50};
+    return {tip, over, flat};
+}
+
+// Rocked back by a hit.
+Pose punched() {
+    Pose p = idle();
+    p.lean = -22, p.headTilt = -16, p.hip = {6, -47};
+    p.farAnkle = {-14, -6};
+    p.nearAnkle = {14, -12}, p.nearToe = 30;
+    p.farWrist = {-30, -90}, p.farFistTurn = 30;
+    p.nearWrist = {-18, -50}, p.nearFistTurn = 30;
+    return p;
+}
+
+// On one knee, a hand on the other knee, pushing itself back up.
+Pose recovering() {
+    Pose p = idle();
+    p.hip = {4, -32}, p.lean = 16, p.headTilt = 6;
+    p.farAnkle = {-16, -6};
+    p.nearAnkle = {21, -13}, p.nearToe = 65;
+    p.farWrist = {-18, -40}, p.farFistTurn = -50;
+    p.nearWrist = {-6, -32}, p.nearFistTurn = -20;
+    return p;
+}
+
+// Forearms crossed before the visor.
+Pose block() {
+    Pose p = idle();
+    p.lean = 2, p.hip = {2, -46};
+    p.farArmInFront = true;
+    p.farWrist = {-4, -92}, p.farFistTurn = 0;
+    p.nearWrist = {-22, -90};
+    return p;
+}
+
+// Both arms forward, holding the enemy up.
+Pose grabbing(Pose legs) {
+    legs.lean = 6;
+    legs.farWrist = {-34, -66};
+    legs.nearWrist = {-30, -62};
+    legs.farFistTurn = legs.nearFistTurn = -20;
+    return legs;
+}
+
+std::vector<Pose> grabbingWalk() {
+    std::vector<Pose> poses = walk();
+    for (Pose& p : poses) p = grabbing(p);
+    return poses;
+}
+
+// Airborne, the near leg thrust out heel first.
+Pose jumpKick() {
+    Pose p = idle();
+    p.lean = -12, p.hip = {6, -52}, p.lift = 4;
+    p.nearAnkle = {-38, -48}, p.nearToe = -60;
+    p.farAnkle = {12, -26}, p.farToe = 30;
+    p.farWrist = {-8, -80}, p.nearWrist = {10, -70};
+    return p;
+}
+
+// Tucked in the air.
+Pose jump() {
+    Pose p = idle();
+    p.lean = 10, p.hip = {0, -52}, p.lift = 6;
+    p.farAnkle = {-8, -24}, p.farToe = 20;
+    p.nearAnkle = {8, -22}, p.nearToe = 35;
+    p.farWrist = {-22, -82}, p.nearWrist = {-12, -76};
+    return p;
+}
+
+// The near arm thrust forward at the height of the shot, fist blazing.
+Pose shooting() {
+    Pose p = idle();
+    p.lean = 10, p.hip = {2, -43};
+    p.farAnkle = {-18, -6}, p.nearAnkle = {16, -6};
+    p.nearWrist = {-40, -50};
+    p.farWrist = {0, -62};
+    p.charged = true;
+    return p;
+}
+
+// Landed from the sky: down on the far knee, the near foot forward, a fist planted on the floor.
+Pose thunderdrop() {
+    Pose p = idle();
+    p.hip = {8, -27}, p.lean = 38, p.headTilt = -25;
+    p.nearAnkle = {-20, -6};
+    p.farAnkle = {24, -13}, p.farToe = 65;
+    p.nearWrist = {-6, -14}, p.nearFistTurn = 0;
+    p.farWrist = {22, -50}, p.farFistTurn = -40;
+    return p;
+}
+
+const RegisterPicture walkStrip(robotStrip("bbWalk.png", 463, walk));
+const RegisterPicture runStrip(robotStrip("bbRun.png", 464, run));
+const RegisterPicture idlePicture(robotPicture("bbIdle.png", [] { return single(idle()); }));
+const RegisterPicture jabStrip(robotStrip("bbPunch01_jab.png", 232, jab));
+const RegisterPicture crossStrip(robotStrip("bbPunch02_cross.png", 348, cross));
+const RegisterPicture uppercutStrip(robotStrip("bbPunch03_uppercut.png", 348, uppercut));
+const RegisterPicture fallingStrip(robotStrip("bbFalling.png", 348, falling));
+const RegisterPicture punchedPicture(robotPicture("bbPunched.png", [] { return single(punched()); }));
+const RegisterPicture recoveringPicture(robotPicture("bbRecovering.png", [] { return single(recovering()); }));
+const RegisterPicture blockPicture(robotPicture("bbBlock.png", [] { return single(block()); }));
+const RegisterPicture grabbingIdlePicture(robotPicture("bbGrabbingIdle.png", [] { return single(grabbing(idle())); }));
+const RegisterPicture grabbingWalkStrip(robotStrip("bbGrabbingWalk.png", 463, grabbingWalk));
+const RegisterPicture jumpKickPicture(robotPicture("bbJumpKick.png", [] { return single(jumpKick()); }));
+const RegisterPicture jumpPicture(robotPicture("bbJump.png", [] { return single(jump()); }));
+const RegisterPicture shootingPicture(robotPicture("bbShooting.png", [] { return single(shooting()); }));
+const RegisterPicture thunderdropPicture(robotPicture("bbThunderdrop.png", [] { return single(thunderdrop()); }));
+
+}  // namespace

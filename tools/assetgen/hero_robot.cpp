@@ -1,0 +1,215 @@
+#include "hero_robot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "palette.h"
+
+namespace hero {
+
+namespace {
+
+const Ramp kSteel{{pal::steel0, pal::steel1, pal::steel2, pal::steel3}};
+const Ramp kGun{{pal::gun0, pal::gun1, pal::gun2, pal::gun3}};
+// The machinery under the armour sits in the armour's shade.
+const Ramp kInnards{{pal::night, pal::gun0, pal::gun1, pal::gun2}};
+
+// Bone lengths, px.
+constexpr double kTorso = 28, kUpperArm = 14, kForearm = 13, kThigh = 20, kShin = 21;
+
+struct Limb {
+    Vec joint;            // elbow or knee
+    Vec end;              // wrist or ankle: the target, or as near as the bones reach
+    double upper, lower;  // bone angles
+};
+
+// Two bones from `root` towards `target`; `bend` +1 puts the middle joint ahead (knees),
+// -1 behind (elbows).
+Limb solve(Vec root, Vec target, double a, double b, int bend) {
+    const Vec d = target - root;
+    const double c = std::clamp(length(d), std::abs(a - b) + 0.01, a + b - 0.01);
+    const double cosine = std::clamp((a * a + c * c - b * b) / (2 * a * c), -1.0, 1.0);
+    const double upper = angleOf(d) + bend * std::acos(cosine) * 180.0 / 3.14159265358979323846;
+    const Vec joint = root + along(upper) * a;
+    const double lower = angleOf(target - joint);
+    return {joint, joint + along(lower) * b, upper, lower};
+}
+
+Part part(Shape shape, Vec origin, double angle, const Ramp& ramp, Relief relief, double bevel, int shift) {
+    Part p;
+    p.shape = std::move(shape);
+    p.origin = origin;
+    p.angle = angle;
+    p.ramp = &ramp;
+    p.relief = relief;
+    p.bevel = bevel;
+    p.shift = shift;
+    return p;
+}
+
+void glowPixel(Paint& p, Rgba c) {
+    p.custom = true;
+    p.colour = c;
+}
+
+std::vector<Part> armParts(Vec shoulder, Vec wrist, double fistTurn, double torsoAngle, int shift) {
+    const Limb arm = solve(shoulder, wrist, kUpperArm, kForearm, -1);
+    std::vector<Part> parts;
+    parts.push_back(part(Shape::bar(-2, kUpperArm, 4.5, 4, 3), shoulder, arm.upper, kInnards, Relief::Round, 4.5, shift));
+    parts.push_back(part(Shape::ellipse(0, 0, 4.5, 4.5), arm.joint, arm.upper, kInnards, Relief::Round, 4.5, shift));
+
+    Part forearm = part(Shape::bar(0, kForearm, 4.5, 6, 3), arm.joint, arm.lower, kSteel, Relief::Round, 5.5, shift);
+    forearm.detail = [](double, double v, Paint& p) {
+        if (v > 9 && v < 10.2) p.level = std::max(0, p.level - 1);  // gauntlet cuff
+    };
+    parts.push_back(forearm);
+
+    Part fist = part(Shape::bar(-1, 12, 7, 7, 4), arm.end, arm.lower + fistTurn, kSteel, Relief::Round, 6.5, shift);
+    fist.detail = [](double u, double v, Paint& p) {
+        if (v > 7.4) {  // the knuckles: gunmetal fingers with grooves between them
+            p.ramp = &kGun;
+            if (std::abs(u + 2.5) < 0.55 || std::abs(u - 2.2) < 0.55) p.level = std::max(0, p.level - 2);
+        } else if (v > 6.4) {
+            p.level = 0;
+        }
+    };
+    fist.castsShadow = true;
+    parts.push_back(fist);
+
+    Part pad = part(Shape::ellipse(0, -1, 9, 8), shoulder, (torsoAngle * 2 + arm.upper) / 3, kSteel,
+                    Relief::Round, 7, shift);
+    pad.detail = [](double u, double v, Paint& p) {
+        if (v > 4.2) p.level = std::max(0, p.level - 1);  // the rim rolls under
+        if (std::hypot(u - 3, v + 3) < 1.1) p.level = 3;   // rivet
+    };
+    pad.castsShadow = true;
+    parts.push_back(pad);
+    return parts;
+}
+
+std::vector<Part> legParts(Vec hipJoint, Vec ankle, double toe, int shift) {
+    const Limb leg = solve(hipJoint, ankle, kThigh, kShin, +1);
+    std::vector<Part> parts;
+    parts.push_back(part(Shape::bar(-3, kThigh, 6.5, 5.5, 3), hipJoint, leg.upper, kInnards, Relief::Round, 5, shift));
+
+    Part foot = part(Shape::polygon({{-6.5, -7}, {-6.5, 12}, {-4, 14.5}, {0.5, 12.5}, {3, 4}, {4, -4}, {1, -8}}),
+                     leg.end, 90 - toe, kSteel, Relief::Plate, 2.5, shift);
+    foot.detail = [](double u, double, Paint& p) {
+        if (u < -4.6) {  // rubber sole
+            p.ramp = &kGun;
+            p.level = std::min(p.level, 1);
+        }
+    };
+    parts.push_back(foot);
+
+    Part shin = part(Shape::bar(0, kShin, 6, 7.5, 3), leg.joint, leg.lower, kSteel, Relief::Round, 6, shift);
+    shin.detail = [](double, double v, Paint& p) {
+        if (v > 11 && v < 12.1) p.level = std::max(0, p.level - 1);
+    };
+    shin.castsShadow = true;
+    parts.push_back(shin);
+    parts.push_back(part(Shape::ellipse(1, 0, 5, 5), leg.joint, leg.upper, kSteel, Relief::Round, 5, shift));
+    return parts;
+}
+
+std::vector<Part> headParts(Vec neck, double angle) {
+    std::vector<Part> parts;
+    parts.push_back(part(Shape::polygon({{-5.5, -12}, {-3.5, -19}, {0.5, -18.5}, {3, -12}}), neck, angle, kSteel,
+                         Relief::Plate, 2, 0));
+
+    Part head = part(Shape::bar(-16, 0, 8.5, 9, 5, 1.5), neck, angle, kSteel, Relief::Round, 5, 0);
+    head.detail = [](double u, double v, Paint& p) {
+        if (u > 1.2 && v > -11 && v < -6) {  // the visor slit
+            if (v < -10 || v > -7 || u < 2.2) p.level = 0, p.ramp = &kGun;
+            else if (u > 5.5 && v < -8.6) glowPixel(p, pal::white);
+            else glowPixel(p, u < 3.6 ? pal::steel3 : pal::glow);
+        } else if (u > 3 && (std::abs(v + 3.6) < 0.5 || std::abs(v + 1.6) < 0.5)) {
+            p.level = std::max(0, p.level - 1);  // jaw vents
+        } else if (std::hypot(u + 2.5, v + 7) < 2.3) {
+            p.ramp = &kGun;  // the ear bolt
+            p.level = std::hypot(u + 3, v + 7.6) < 1.0 ? 3 : 1;
+        }
+    };
+    head.castsShadow = true;
+    parts.push_back(head);
+    return parts;
+}
+
+Part torsoPart(Vec neck, double angle) {
+    Part torso = part(Shape::bar(0, kTorso, 16, 11, 6, 1), neck, angle, kSteel, Relief::Plate, 3, 0);
+    torso.detail = [](double u, double v, Paint& p) {
+        if (v > 19) {  // the armoured belly: gunmetal bands
+            p.ramp = &kGun;
+            if (v < 20.1 || (v > 23.5 && v < 24.5)) p.level = 0;
+        } else if (double r = std::hypot(u - 6.5, v - 9); r < 3.4) {  // the power core
+            if (r < 1.3) glowPixel(p, pal::white);
+            else if (r < 2.4) glowPixel(p, pal::glow);
+            else p.level = 0, p.ramp = &kGun;
+        } else if (std::abs(v - 14) < 0.55) {
+            p.level = std::max(0, p.level - 1);  // chest plate seam
+        }
+    };
+    return torso;
+}
+
+Part rolled(Part p, Vec centre, double degrees) {
+    const double r = degrees * 3.14159265358979323846 / 180.0;
+    const Vec d = p.origin - centre;
+    p.origin = centre + Vec{d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
+    p.angle += degrees;
+    return p;
+}
+
+}  // namespace
+
+Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, int pivotY) {
+    constexpr int kSize = 240, kOriginX = 120, kOriginY = 170;
+    Figure figure(kSize, kSize, kOriginX, kOriginY);
+
+    const double torsoAngle = -pose.lean;
+    const Vec down = along(torsoAngle), front = ahead(torsoAngle);
+    const Vec neck = pose.hip - down * 3 - down * kTorso;
+    const Vec nearShoulder = neck + down * 6 - front * 4, farShoulder = neck + down * 5 + front * 5;
+    const Vec nearHip = pose.hip + down * 3 - front * 3, farHip = pose.hip + down * 3 + front * 3.5;
+
+    std::vector<Part> parts;
+    auto add = [&](std::vector<Part> more) { parts.insert(parts.end(), more.begin(), more.end()); };
+    const auto farArm = armParts(farShoulder, pose.farWrist, pose.farFistTurn, torsoAngle, -1);
+    if (!pose.farArmInFront) add(farArm);
+    add(legParts(farHip, pose.farAnkle, pose.farToe, -1));
+    add(legParts(nearHip, pose.nearAnkle, pose.nearToe, 0));
+    parts.push_back(part(Shape::bar(-5, 5, 10, 8, 3), pose.hip, torsoAngle, kInnards, Relief::Plate, 2.5, 0));
+    parts.push_back(torsoPart(neck, torsoAngle));
+    add(headParts(neck - down * 1, torsoAngle - pose.headTilt));
+    if (pose.farArmInFront) add(farArm);
+    add(armParts(nearShoulder, pose.nearWrist, pose.nearFistTurn, torsoAngle, 0));
+
+    for (const Part& p : parts) figure.paint(rolled(p, pose.hip, pose.roll));
+    if (pose.charged) {
+        const Limb arm = solve(nearShoulder, pose.nearWrist, kUpperArm, kForearm, -1);
+        Part tip = rolled(part(Shape::ellipse(0, 0, 1, 1), arm.end + along(arm.lower) * 11, 0, kSteel,
+                               Relief::Round, 1, 0), pose.hip, pose.roll);
+        figure.light(tip.origin, 9.5, {pal::white, pal::white, pal::glow, pal::glow, pal::steel3});
+    }
+
+    const Canvas drawn = figure.render();
+    int minX = kSize, maxX = -1, minY = kSize, maxY = -1;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (drawn.get(x, y).a != 0) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    const int dx = pivotX - kOriginX, dy = pivotY - pose.lift - maxY;
+    if (minX + dx < 1 || maxX + dx > cellWidth - 2 || minY + dy < 1 || maxY + dy > cellHeight - 2)
+        throw std::runtime_error("robot pose spills out of its cell: x " + std::to_string(minX + dx) + ".." +
+                                 std::to_string(maxX + dx) + ", y " + std::to_string(minY + dy) + ".." +
+                                 std::to_string(maxY + dy));
+    Canvas cell(cellWidth, cellHeight);
+    cell.blit(drawn, dx, dy);
+    return cell;
+}
+
+}  // namespace hero
