@@ -41,6 +41,17 @@ public:
             paintPart(layer_, m, r, f);
         }
     }
+    // An ellipse with everything below row `cutY` taken off.
+    void dome(int x, int y, int rx, int ry, int cutY, const Ramp& r) {
+        for (int side = 0; side < 2; ++side) {
+            Mask m = shape();
+            m.ellipse(side == 1 ? cx_ - sc(x) : cx_ + sc(x), top_ + sc(y), sc(rx), sc(ry));
+            Mask below = shape();
+            below.rect(0, top_ + sc(cutY), layer_.width() - 1, layer_.height() - 1);
+            m.cut(below);
+            paintPart(layer_, m, r, Finish::Round);
+        }
+    }
     void limb(int x0, int y0, int x1, int y1, int thickness, const Ramp& r, bool both = true) {
         for (int side = 0; side < (both ? 2 : 1); ++side) {
             Mask m = shape();
@@ -110,28 +121,24 @@ void torso(Figure& f) {
 }
 
 void arms(Figure& f) {
-    f.limb(-46, 52, -54, 80, 13, kGun);                  // upper arms
-    f.ellipse(-54, 84, 8, 7, kGun, Finish::Round);        // elbows
-    f.polygon({{-66, 84}, {-42, 84}, {-40, 112}, {-68, 112}}, kSteel, Finish::Flat);  // gauntlets
-    for (int y = 92; y <= 104; y += 6) f.hline(-64, -46, y, pal::steel0);
-    // Fists: big knuckled blocks.
-    f.polygon({{-70, 110}, {-38, 110}, {-36, 116}, {-36, 132}, {-40, 136}, {-68, 136}, {-72, 132},
-               {-72, 116}},
-              kSteel, Finish::Round);
-    for (int side = 0; side < 2; ++side) {
-        bool mirror = side == 1;
-        int s = mirror ? -1 : 1;
-        (void)s;
-        for (int x = -64; x <= -44; x += 7) f.vline(x, 112, 121, pal::steel0);  // fingers
-        f.hline(-70, -38, 122, pal::steel0);
-        f.vline(-47, 124, 131, pal::steel0);  // thumb
-        break;
-    }
-    f.ellipse(-42, 44, 22, 17, kSteel, Finish::Round);  // shoulder plates
-    f.hline(-58, -30, 52, pal::steel1);
-    f.pixel(-50, 36, pal::white);
-    f.pixel(-49, 36, pal::steel3);
-    f.pixel(-50, 37, pal::steel3);
+    f.limb(-46, 52, -54, 80, 13, kGun);            // upper arms
+    f.ellipse(-54, 84, 8, 7, kGun, Finish::Round);  // elbows
+    f.polygon({{-66, 84}, {-42, 84}, {-40, 110}, {-68, 110}}, kSteel, Finish::Flat);  // gauntlets
+    for (int y = 92; y <= 102; y += 5) f.hline(-63, -46, y, pal::steel0);
+    // Fists seen from the back of the hand: a knuckle guard, four curled fingers, the thumb inside.
+    f.polygon({{-70, 108}, {-38, 108}, {-37, 126}, {-71, 126}}, kSteel, Finish::Flat);
+    f.polygon({{-70, 122}, {-38, 122}, {-38, 131}, {-41, 135}, {-67, 135}, {-70, 131}}, kSteel, Finish::Round);
+    for (int x : {-62, -54, -46}) f.vline(x, 123, 134, pal::steel0);
+    for (int x : {-68, -60, -52}) f.pixel(x, 125, pal::steel3);
+    f.ellipse(-37, 119, 4, 8, kSteel, Finish::Round);
+    f.hline(-68, -41, 114, pal::steel0);
+    for (int x : {-64, -56, -48}) f.pixel(x, 111, pal::steel3);
+    // Shoulder armour: a dome with a flat lower trim.
+    f.dome(-43, 46, 23, 17, 54, kSteel);
+    f.polygon({{-66, 52}, {-21, 52}, {-23, 58}, {-64, 58}}, kGun, Finish::Flat);
+    f.pixel(-52, 36, pal::white);
+    f.pixel(-51, 36, pal::steel3);
+    f.pixel(-52, 37, pal::steel3);
 }
 
 void head(Figure& f) {
@@ -165,10 +172,52 @@ Canvas heroLayer(int width, int height, int cx, int groundY, double scale) {
     return layer;
 }
 
+namespace {
+
+// The hatch behind the robot lights the inner edges of its legs and waist.
+void hatchRimLight(Canvas& layer, int cx, int groundY) {
+    Canvas lit = layer;
+    for (int y = groundY - 100; y <= groundY; ++y)
+        for (int x = cx - 40; x <= cx + 40; ++x) {
+            Rgba p = layer.get(x, y);
+            if (p.a == 0 || p == pal::ink) continue;
+            int toward = x < cx ? 1 : -1;
+            if (layer.get(x + toward, y) == pal::ink && layer.get(x + 2 * toward, y).a == 0)
+                lit.set(x, y, (y & 1) && y < groundY - 60 ? pal::ochre1 : pal::ochre2);
+        }
+    layer = lit;
+}
+
+// Blue-white sparks crackling round the robot's right fist: the electroblast charging. Drawn
+// before the robot, so they spring from behind the fist.
+void fistSparks(Canvas& canvas, int x, int y) {
+    for (int dy = -26; dy <= 26; ++dy)
+        for (int dx = -30; dx <= 30; ++dx) {
+            double d = std::hypot(dx / 30.0, dy / 26.0);
+            if (d < 1.0 && (1.0 - d) * 1.4 > bayer(x + dx, y + dy))
+                canvas.set(x + dx, y + dy, d < 0.75 ? pal::steel2 : pal::steel1);
+        }
+    // Each bolt zig-zags outwards from the fist in three strokes.
+    const int bolts[][8] = {{-14, -6, -22, -4, -20, -11, -29, -12}, {-16, 6, -23, 9, -21, 14, -28, 19},
+                            {-6, 14, -9, 20, -3, 22, -6, 28},       {10, 14, 14, 20, 11, 22, 17, 27},
+                            {-10, -12, -13, -19, -8, -20, -12, -26}};
+    for (auto& b : bolts)
+        for (int i = 0; i < 6; i += 2) canvas.line(x + b[i], y + b[i + 1], x + b[i + 2], y + b[i + 3], pal::steel2, 3);
+    for (auto& b : bolts) {
+        for (int i = 0; i < 6; i += 2) canvas.line(x + b[i], y + b[i + 1], x + b[i + 2], y + b[i + 3], pal::glow);
+        canvas.set(x + b[2], y + b[3], pal::white);
+        canvas.set(x + b[4], y + b[5], pal::white);
+    }
+}
+
+}  // namespace
+
 void drawTitleHero(Canvas& canvas, int cx, int groundY) {
     Canvas layer = heroLayer(canvas.width(), canvas.height(), cx, groundY, 1.0);
+    hatchRimLight(layer, cx, groundY);
     // A soft contact shadow, then the robot.
     canvas.fillEllipse(cx, groundY, 58, 5, {14, 12, 22, 160});
+    fistSparks(canvas, cx - 54, groundY - kHeroHeight + 122);
     canvas.blit(layer, 0, 0);
 }
 

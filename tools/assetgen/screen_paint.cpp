@@ -101,7 +101,7 @@ void paintPart(Canvas& canvas, const Mask& shape, const Ramp& ramp, Finish finis
                     continue;
                 }
                 double u = ((x + 0.5 - cx) / rx + (y + 0.5 - cy) / ry) / 2.0;  // -1 .. 1
-                level = 0.45 - 0.55 * u;
+                level = 0.5 - 0.65 * u;
             }
             double t = level + (bayer(x, y) - 0.5) * 0.12;
             if (t < 0.12) c = ramp.shadow;

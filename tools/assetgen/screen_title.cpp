@@ -1,6 +1,7 @@
 // The title screen: the chrome logo over the battle robot standing in the moonlit graveyard,
 // the drillpod's lamplight pouring out of the hatch behind it.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -109,11 +110,33 @@ void graveyardHills(Canvas& c) {
 void ground(Canvas& c) {
     screen::verticalBands(c, kHorizon + 14, kHeight - 1, {pal::dusk0, pal::dusk1, pal::dusk0, pal::night});
     Rng rng(0x6e0d);
-    for (int i = 0; i < 90; ++i) {
-        int x = rng.integer(0, kWidth - 1), y = rng.integer(kHorizon + 18, kHeight - 24);
-        int w = rng.integer(2, 6);
-        c.fillRect(x, y, x + w, y, pal::dusk2);
-        c.fillRect(x + 1, y + 1, x + w + 1, y + 1, pal::night);
+    // Pebbles lit from the upper left, larger towards the viewer.
+    for (int i = 0; i < 34; ++i) {
+        int y = rng.integer(kHorizon + 20, kHeight - 30);
+        int x = rng.integer(0, kWidth - 1);
+        int r = 1 + (y - kHorizon) / 45 + rng.integer(0, 1);
+        int ry = std::max(1, r / 2 + 1);
+        c.fillEllipse(x + 1, y + 1, r + 1, ry, pal::night);
+        c.fillEllipse(x, y, r + 1, ry, pal::dusk1);
+        c.fillRect(x - r, y - ry + 1, x, y - ry + 1, pal::dusk2);
+        c.set(x - r, y - ry + 1, pal::dusk3);
+    }
+    // Cracks running out from the broken ground around the hatch.
+    for (int i = 0; i < 7; ++i) {
+        double a = -0.35 + i * 0.5 + rng.range(-0.15, 0.15);
+        int x = 200 + static_cast<int>(std::cos(a) * 60), y = 246 + static_cast<int>(std::sin(a) * 12);
+        if (i >= 4) {
+            x = 200 - static_cast<int>(std::cos(a - 2.0) * 62);
+            y = 246 + static_cast<int>(std::sin(a - 2.0) * 12);
+        }
+        int dir = x < 200 ? -1 : 1;
+        for (int step = 0; step < 5; ++step) {
+            int nx = x + dir * rng.integer(6, 12), ny = y + rng.integer(-4, 5);
+            c.line(x, y, nx, ny, pal::night);
+            c.set(nx, ny + 1, pal::dusk2);
+            x = nx;
+            y = ny;
+        }
     }
 }
 
