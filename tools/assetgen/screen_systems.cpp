@@ -100,7 +100,7 @@ void hologram(Canvas& c, int cx, int groundY) {
             if (p.a == 0) continue;
             int lum = (p.r * 3 + p.g * 6 + p.b) / 10;
             Rgba col = lum < 40 ? pal::steel0 : lum < 90 ? pal::steel1 : lum < 150 ? pal::steel2 : lum < 200 ? pal::glow : pal::white;
-            if (y % 3 == 0) col = lum < 90 ? pal::ink : pal::steel1;
+            if (y % 3 == 0 && lum < 190) col = lum < 90 ? pal::ink : pal::steel1;  // the visor shines through
             c.set(x, y, col);
         }
     // The scanner's floor ring.
