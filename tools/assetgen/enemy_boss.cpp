@@ -102,7 +102,7 @@ Canvas drawBoss(const BossPose& p) {
 
     // The round body of the bottle, and the slope of its shoulders into the neck.
     f.add(box(body, 34, 98, 76, 106), kDeep, {.bevel = 2});
-    f.add(both(ellipse(body, 55, 76, 34, 29), polygon(body, {{30, 62}, {44, 46}, {66, 46}, {80, 62}})), kGun,
+    f.add(both(ellipse(body, 55, 76, 34, 29), polygon(body, {{28, 62}, {40, 46}, {62, 46}, {80, 62}})), kGun,
           {.bevel = 10});
     // Armour: a broad belt and shoulder plates, riveted.
     f.add(within(ellipse(body, 55, 76, 34, 29), box(body, 0, 88, 110, 97)), kRust, {.bevel = 3});
@@ -123,10 +123,10 @@ Canvas drawBoss(const BossPose& p) {
     for (int x = 30; x <= 80; x += 10) rivet(c, at(x, 85).first, at(x, 85).second, kGun);
 
     // The belly window with the toxic brew inside.
-    f.add(ellipse(body, 50, 76, 12, 11), kGun, {.bevel = 3});
-    f.add(ellipse(body, 50, 76, 9, 8), kToxic, {.bevel = 6});
+    f.add(ellipse(body, 46, 76, 12, 11), kGun, {.bevel = 3});
+    f.add(ellipse(body, 46, 76, 9, 8), kToxic, {.bevel = 6});
     {
-        auto [wx, wy] = at(50, 76);
+        auto [wx, wy] = at(46, 76);
         // The brew's surface and a few bubbles.
         c.line(wx - 8, wy - 2, wx + 8, wy - 2, pal::toxic0);
         for (int x = wx - 8; x <= wx + 8; ++x)
@@ -150,12 +150,12 @@ Canvas drawBoss(const BossPose& p) {
     }
 
     // Neck, the bottle's lip, the cap and its vents.
-    f.add(box(body, 45, 22, 65, 52), kRust, {.bevel = 5});
-    seam(c, at(45, 42).first, at(45, 42).second, at(65, 42).first, at(65, 42).second, kRust);
-    f.add(box(body, 41, 16, 69, 24), kGun, {.bevel = 3});
-    f.add(ellipse(body, 55, 14, 12, 6), kRust, {.bevel = 4});
+    f.add(box(body, 41, 22, 61, 52), kRust, {.bevel = 5});
+    seam(c, at(41, 42).first, at(41, 42).second, at(61, 42).first, at(61, 42).second, kRust);
+    f.add(box(body, 37, 16, 65, 24), kGun, {.bevel = 3});
+    f.add(ellipse(body, 51, 14, 12, 6), kRust, {.bevel = 4});
     for (int i = 0; i < 3; ++i) {
-        double vx = 47 + i * 8;
+        double vx = 43 + i * 8;
         f.add(box(body, vx - 2, 5, vx + 2, 11), kGun, {.bevel = 2, .shift = i == 2 ? -1 : 0});
         auto [ox, oy] = at(vx, 5);
         c.fillRect(ox - 1, oy, ox + 1, oy, pal::ink);
@@ -168,23 +168,23 @@ Canvas drawBoss(const BossPose& p) {
         }
     }
     {
-        auto [lx, ly] = at(64, 12);
+        auto [lx, ly] = at(60, 12);
         c.fillRect(lx - 1, ly - 1, lx + 1, ly, pal::ink);
         c.set(lx, ly - 1, p.alarm ? pal::white : pal::red0);
         c.set(lx, ly, p.alarm ? pal::red2 : pal::red0);
         c.set(lx - 1, ly, p.alarm ? pal::red1 : pal::ink);
     }
     // The visor slit and its eye, looking at the foe.
-    f.add(box(body, 44, 28, 58, 34), kDeep, {.bevel = 2});
+    f.add(box(body, 38, 28, 53, 34), kDeep, {.bevel = 2});
     {
-        auto [ex, ey] = at(47, 31);
+        auto [ex, ey] = at(41, 31);
         Rgba core = p.eyeFlash ? pal::white : pal::toxic2;
         c.fillRect(ex - 1, ey - 1, ex + 4, ey, p.eyeFlash ? pal::toxic2 : pal::toxic1);
         c.fillRect(ex, ey - 1, ex + 2, ey - 1, core);
         c.set(ex + 5, ey, pal::toxic0);
         c.set(ex - 1, ey - 1, core);
     }
-    for (int y : {38, 48}) rivet(c, at(61, y).first, at(61, y).second, kRust);
+    for (int y : {38, 48}) rivet(c, at(57, y).first, at(57, y).second, kRust);
 
     for (int i = 0; i < p.dents; ++i) {
         static const int spots[3][2] = {{32, 70}, {50, 40}, {40, 100}};
@@ -200,10 +200,10 @@ Canvas drawBoss(const BossPose& p) {
 Canvas walkStrip() {
     Canvas strip(222, 122);
     // Stomp: the weight rocks onto the planted foot while the other swings up.
-    BossPose a{.tilt = -2, .bob = 1, .nearFist = {28, 102}, .farFist = {84, 92}, .nearFoot = 38, .farFoot = 72,
-               .farLift = 9};
-    BossPose b{.tilt = 2, .bob = 1, .nearFist = {18, 92}, .farFist = {90, 102}, .nearFoot = 48, .farFoot = 62,
-               .nearLift = 9};
+    BossPose a{.tilt = -3, .bob = 1, .nearFist = {30, 102}, .farFist = {82, 90}, .nearFoot = 36, .farFoot = 74,
+               .farLift = 10};
+    BossPose b{.tilt = 3, .bob = 1, .nearFist = {16, 90}, .farFist = {90, 102}, .nearFoot = 50, .farFoot = 62,
+               .nearLift = 10};
     placeCell(strip, drawBoss(a), kWidth, kHeight, 0);
     placeCell(strip, drawBoss(b), kWidth, kHeight, 1);
     return strip;
@@ -248,16 +248,16 @@ Canvas panic() {
 }
 
 const RegisterPicture idlePic({"Gfx\\Boss01\\bossIdle.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1, 55,
-                               117, [] { return drawBoss({}); }});
+                               117, [] { return framed(drawBoss({}), "bossIdle"); }});
 const RegisterPicture hit1Pic({"Gfx\\Boss01\\bossHit01.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1, 55,
-                               117, hit1});
+                               117, [] { return framed(hit1(), "bossHit01"); }});
 const RegisterPicture hit2Pic({"Gfx\\Boss01\\bossHit02.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1, 55,
-                               117, hit2});
+                               117, [] { return framed(hit2(), "bossHit02"); }});
 const RegisterPicture hit3Pic({"Gfx\\Boss01\\bossHit03.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1, 55,
-                               117, hit3});
+                               117, [] { return framed(hit3(), "bossHit03"); }});
 const RegisterPicture walkPic({"Gfx\\Boss01\\bossWalk.png", 222, 122, PngKind::Rgba, kWidth, kHeight, 2, 55, 117,
                                walkStrip});
 const RegisterPicture panicPic({"Gfx\\Boss01\\bossPanic.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1,
-                                55, 117, panic});
+                                55, 117, [] { return framed(panic(), "bossPanic"); }});
 
 }  // namespace

@@ -14,8 +14,8 @@ using namespace enemy;
 
 constexpr int kCellW = 84, kCellH = 64, kFrames = 8;
 constexpr Ramp kSteam{{pal::gun1, pal::gun2, pal::gun3, pal::white}};
-// The vents sit above the boss's middle, which is the sheet's pivot column.
-constexpr int kVents[3] = {24, 32, 40};
+// The boss's cap vents, as seen from the sheet's pivot column, which lies over the boss's middle.
+constexpr int kVents[3] = {20, 28, 36};
 
 struct Lump {
     double dx, dy, r;  // offset and radius, as fractions of the cloud's radius
@@ -31,7 +31,7 @@ struct SteamFrame {
 
 constexpr SteamFrame kFrameSteps[kFrames] = {
     {12, 0, 0, 0, 4},  {22, 6, 22, 0, 4},   {24, 11, 26, 1, 4},  {18, 16, 30, 2, 4},
-    {10, 19, 34, 3, 4}, {0, 21, 38, 4, 3},  {0, 22, 42, 5, 2},   {0, 22, 45, 6, 1},
+    {10, 19, 34, 3, 4}, {0, 21, 38, 4, 3},  {0, 22, 40, 5, 2},   {0, 22, 42, 6, 1},
 };
 
 std::vector<Lump> cloudLumps() {
@@ -48,10 +48,10 @@ std::vector<Lump> cloudLumps() {
 
 Canvas drawFrame(const SteamFrame& s, const std::vector<Lump>& lumps) {
     Figure f(kCellW, kCellH);
-    const double base = kCellH - 1;
+    const double base = kCellH - 2;  // the vents' mouths, one row above the cell's foot
     std::vector<Puff> puffs;
     if (s.cloud > 0) {
-        const double cx = 32 + s.drift, cy = base - s.cloudY;
+        const double cx = 30 + s.drift, cy = base - s.cloudY;
         for (const Lump& l : lumps) puffs.push_back({cx + l.dx * s.cloud, cy + l.dy * s.cloud, l.r * s.cloud});
     }
     if (s.jet > 0) {
@@ -65,10 +65,6 @@ Canvas drawFrame(const SteamFrame& s, const std::vector<Lump>& lumps) {
     cloud(f, puffs, kSteam);
     Canvas c = f.canvas();
     if (s.keep < 4) thin(c, s.keep);
-    // Keep a clear margin so no frame spills into its neighbour.
-    for (int y = 0; y < kCellH; ++y)
-        for (int x = 0; x < kCellW; ++x)
-            if (x < 1 || x > kCellW - 2 || y < 1) c.set(x, y, kClear);
     return c;
 }
 

@@ -49,7 +49,7 @@ void leg(Figure& f, Pt root, Pt paw, bool hind, int shift) {
     if (hind) {
         f.add(limb({}, root.first, root.second, knee.first, knee.second, 6.5, 4), kRust, {.bevel = 4, .shift = shift});
         f.add(limb({}, knee.first, knee.second, end.first, end.second, 3, 2.5), kGun, metal);
-        f.add(limb({}, end.first, end.second, paw.first + 1, paw.second - 3, 2.5, 2.5), kGun, metal);
+        f.add(limb({}, end.first, end.second, paw.first + 1, paw.second - 4, 2.5, 2.5), kGun, metal);
         f.add(ellipse({}, knee.first, knee.second, 3, 3), kGun, metal);
     } else {
         f.add(limb({}, root.first, root.second, knee.first, knee.second, 5, 3.5), kRust, {.bevel = 4, .shift = shift});
@@ -72,7 +72,7 @@ void head(Figure& f, const Pose& h, double jawOpen, bool hurt) {
         return std::pair<int, int>{static_cast<int>(std::lround(p.first)), static_cast<int>(std::lround(p.second))};
     };
     // Far ear, then the skull and snout.
-    f.add(polygon(h, {{28, 9}, {33, 1}, {37, 10}}), kRust, {.bevel = 2, .shift = -1});
+    f.add(polygon(h, {{28, 9}, {33, 3}, {37, 10}}), kRust, {.bevel = 2, .shift = -1});
     // The jaw hangs from a hinge under the ear.
     const Pose jaw = h * Pose::turn(-jawOpen, 30, 21);
     f.add(polygon(jaw, {{32, 18}, {32, 25}, {26, 29}, {9, 28}, {5, 25}, {8, 22}, {24, 21}}), kGun, {.bevel = 3});
@@ -104,7 +104,7 @@ void head(Figure& f, const Pose& h, double jawOpen, bool hurt) {
     c.set(ex, ey, pal::white);
     c.line(ex - 4, ey - 2, ex + 3, ey - 2, pal::rust0);
     // Near ear.
-    f.add(polygon(h, {{31, 10}, {38, 2}, {41, 13}}), kRust, {.bevel = 2});
+    f.add(polygon(h, {{31, 10}, {38, 4}, {41, 13}}), kRust, {.bevel = 2});
     rivet(c, at(35, 16).first, at(35, 16).second, kRust);
 }
 
@@ -154,7 +154,7 @@ Canvas drawDog(const DogPose& p) {
 
     // Neck and spiked collar, then the head.
     f.add(limb(body, 44, 27, 34, 21, 7, 6), kRust, {.bevel = 4, .shift = -1});
-    const Pose skull = body * Pose::turn(-p.head, 36, 22) * Pose::move(-2, -2);
+    const Pose skull = body * Pose::turn(-p.head, 36, 22) * Pose::move(-2, 0);
     f.add(limb(body, 40, 19, 40, 33, 3, 3), kGun, {.bevel = 2});
     for (double y : {18.0, 24.0, 30.0}) {
         Pt s = body.map(43, y);
@@ -193,8 +193,8 @@ Canvas walkStrip() {
 }
 
 Canvas attack() {
-    DogPose p{.turn = 8, .lift = 4, .shiftX = -4, .head = 6, .jaw = 28, .tail = -12,
-              .paws = {{14, 46}, {22, 48}, {104, 52}, {110, 49}}};
+    DogPose p{.turn = 8, .lift = 4, .shiftX = 0, .head = 6, .jaw = 28, .tail = -12,
+              .paws = {{19, 46}, {27, 48}, {104, 52}, {110, 49}}};
     return drawDog(p);
 }
 
@@ -221,16 +221,16 @@ Canvas prep() {
 }
 
 const RegisterPicture idlePic({"Gfx\\Bottweiller\\bwIdle.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1,
-                               64, 59, [] { return drawDog({}); }});
+                               64, 59, [] { return framed(drawDog({}), "bwIdle"); }});
 const RegisterPicture walkPic({"Gfx\\Bottweiller\\bwWalk.png", 516, 70, PngKind::Rgba, kWidth, kHeight, 4, 64, 59,
                                walkStrip});
 const RegisterPicture attackPic({"Gfx\\Bottweiller\\bwAttack.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight,
-                                 1, 64, 59, attack});
+                                 1, 64, 59, [] { return framed(attack(), "bwAttack"); }});
 const RegisterPicture barkPic({"Gfx\\Bottweiller\\bwBark.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1,
-                               64, 59, bark});
+                               64, 59, [] { return framed(bark(), "bwBark"); }});
 const RegisterPicture hitPic({"Gfx\\Bottweiller\\bwHit.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1, 64,
-                              59, hit});
+                              59, [] { return framed(hit(), "bwHit"); }});
 const RegisterPicture prepPic({"Gfx\\Bottweiller\\bwPrep.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1,
-                               64, 59, prep});
+                               64, 59, [] { return framed(prep(), "bwPrep"); }});
 
 }  // namespace

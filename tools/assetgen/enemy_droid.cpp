@@ -1,6 +1,7 @@
 // The Eyedroid: a squat rust-orange robot with one huge red eye, stubby legs and a piston arm.
 
 #include <cmath>
+#include <tuple>
 
 #include "catalog.h"
 #include "enemy_paint.h"
@@ -48,8 +49,13 @@ void pistonArm(Figure& f, const Pose& body, Pt shoulder, Pt fist, int shift) {
     double ux = dx / len, uy = dy / len;
     double housing = std::min(len * 0.55, 16.0);
     Pt housingEnd{shoulder.first + ux * housing, shoulder.second + uy * housing};
-    f.add(limb(body, housingEnd.first, housingEnd.second, fist.first - ux * 4, fist.second - uy * 4, 2.2, 2.2),
-          kGun, {.bevel = 2, .shift = shift + 1});
+    // A telescoping rod: a thick first stage, a thin second one when the arm is thrown far.
+    Pt rodEnd{fist.first - ux * 4, fist.second - uy * 4};
+    Pt stage{(housingEnd.first + rodEnd.first) / 2, (housingEnd.second + rodEnd.second) / 2};
+    f.add(limb(body, stage.first, stage.second, rodEnd.first, rodEnd.second, 1.8, 1.8), kGun,
+          {.bevel = 2, .shift = shift + 1});
+    f.add(limb(body, housingEnd.first, housingEnd.second, stage.first, stage.second, 2.8, 2.8), kGun,
+          {.bevel = 2, .shift = shift});
     f.add(limb(body, shoulder.first, shoulder.second, housingEnd.first, housingEnd.second, 5.5, 4.5), kRust,
           {.bevel = 4, .shift = shift});
     f.add(ellipse(body, housingEnd.first, housingEnd.second, 3, 3), kGun, {.bevel = 2, .shift = shift});
@@ -77,7 +83,7 @@ Canvas drawDroid(const DroidPose& p) {
     // The antenna and the back pack.
     {
         Pose tip = Pose::turn(p.antenna, 64, 16);
-        Pt base = body.map(64, 16), end = body.map(tip.map(69, 3));
+        Pt base = body.map(64, 16), end = body.map(tip.map(69, 5));
         c.line(static_cast<int>(base.first), static_cast<int>(base.second), static_cast<int>(end.first),
                static_cast<int>(end.second), pal::gun2, 2);
         f.add(ellipse({}, end.first, end.second, 2, 2), p.dim ? kDeep : kRed, {.bevel = 2});
@@ -139,14 +145,18 @@ Canvas drawDroid(const DroidPose& p) {
     return f.done();
 }
 
-Canvas single(const DroidPose& pose) { return drawDroid(pose); }
-
 Canvas punchStrip() {
     Canvas strip(225, 85);
     DroidPose windUp{.lean = 7, .fist = {88, 36}, .backFist = {80, 60}};
-    DroidPose strike{.lean = -8, .fist = {9, 52}, .backFist = {84, 52}, .toeLift = 0};
+    DroidPose strike{.lean = -8, .fist = {15, 52}, .backFist = {84, 52}, .toeLift = 0};
+    Canvas struck = drawDroid(strike);
+    // Speed lines trail the ram.
+    for (auto [x0, y0, len] : {std::tuple{19, 44, 6}, std::tuple{21, 60, 5}, std::tuple{24, 47, 3}}) {
+        struck.line(x0, y0, x0 + len, y0, pal::gun3);
+        struck.line(x0 + len + 1, y0, x0 + len + 3, y0, pal::gun2);
+    }
     placeCell(strip, drawDroid(windUp).region(0, 0, kPunchCellW, kPunchCellH), kPunchCellW, kPunchCellH, 0);
-    placeCell(strip, drawDroid(strike).region(0, 0, kPunchCellW, kPunchCellH), kPunchCellW, kPunchCellH, 1);
+    placeCell(strip, struck.region(0, 0, kPunchCellW, kPunchCellH), kPunchCellW, kPunchCellH, 1);
     return strip;
 }
 
@@ -160,7 +170,7 @@ Canvas punched() {
 }
 
 Canvas recovering() {
-    DroidPose p{.lean = -14, .drop = 8, .fist = {30, 66}, .backFist = {74, 66}, .lid = 0.3, .dim = true,
+    DroidPose p{.lean = -14, .drop = 8, .fist = {32, 57}, .backFist = {74, 66}, .lid = 0.3, .dim = true,
                 .antenna = 40};
     return drawDroid(p);
 }
@@ -169,9 +179,9 @@ Canvas shadow() {
     Canvas c(kWidth, kHeight);
     // A soft ellipse: dense core, dithered rim.
     const int cx = 55, cy = kGround;
-    for (int y = -7; y <= 7; ++y)
+    for (int y = -5; y <= 5; ++y)
         for (int x = -30; x <= 30; ++x) {
-            double d = (x * x) / (30.5 * 30.5) + (y * y) / (6.5 * 6.5);
+            double d = (x * x) / (30.5 * 30.5) + (y * y) / (5.5 * 5.5);
             if (d > 1.0) continue;
             uint8_t a = d < 0.45 ? 200 : d < 0.75 ? 150 : ((x + y) & 1) ? 110 : 0;
             if (a) c.set(cx + x, cy + y, pal::rgb(pal::night.r, pal::night.g, pal::night.b, a));
@@ -180,14 +190,14 @@ Canvas shadow() {
 }
 
 const RegisterPicture idle({"Gfx\\Droid\\droidIdle.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1,
-                            55, 78, [] { return single({}); }});
+                            55, 78, [] { return framed(drawDroid({}), "droidIdle"); }});
 const RegisterPicture punchedPic({"Gfx\\Droid\\droidPunched.png", kWidth, kHeight, PngKind::Rgba, kWidth,
-                                  kHeight, 1, 55, 78, punched});
+                                  kHeight, 1, 55, 78, [] { return framed(punched(), "droidPunched"); }});
 const RegisterPicture punch({"Gfx\\Droid\\droidPunch01.png", 225, 85, PngKind::Rgba, kPunchCellW, kPunchCellH,
                              2, 55, 78, punchStrip});
 const RegisterPicture recoveringPic({"Gfx\\Droid\\droidRecovering.png", kWidth, kHeight, PngKind::Rgba, kWidth,
-                                     kHeight, 1, 55, 78, recovering});
+                                     kHeight, 1, 55, 78, [] { return framed(recovering(), "droidRecovering"); }});
 const RegisterPicture shadowPic({"Gfx\\Droid\\droidShadow.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight,
-                                 1, 55, 78, shadow});
+                                 1, 55, 78, [] { return framed(shadow(), "droidShadow"); }});
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace enemy {
 
@@ -190,7 +192,24 @@ void thin(Canvas& c, int keep, int phase) {
             if (order[(y + phase) & 1][(x + phase / 2) & 1] >= keep) c.set(x, y, kClear);
 }
 
+Canvas framed(Canvas picture, const char* what) {
+    requireClearRim(picture, what);
+    return picture;
+}
+
+void requireClearRim(const Canvas& cell, const char* what) {
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x) {
+            bool rim = x == 0 || y == 0 || x == cell.width() - 1 || y == cell.height() - 1;
+            if (rim && cell.get(x, y).a != 0)
+                throw std::runtime_error(std::string(what) + ": drawn up to the frame's edge at (" +
+                                         std::to_string(x) + ", " + std::to_string(y) + ")");
+        }
+}
+
 void placeCell(Canvas& strip, const Canvas& cell, int cellWidth, int cellHeight, int column, int row) {
+    requireClearRim(cell.region(0, 0, cellWidth, cellHeight),
+                    ("cell " + std::to_string(column) + "," + std::to_string(row)).c_str());
     for (int y = 0; y < cellHeight; ++y)
         for (int x = 0; x < cellWidth; ++x) strip.set(column * cellWidth + x, row * cellHeight + y, cell.get(x, y));
 }

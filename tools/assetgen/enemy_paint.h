@@ -85,6 +85,12 @@ void seam(Canvas& c, int x0, int y0, int x1, int y1, const Ramp& ramp);
 // `keep` of 4 pixels survive in each 2 x 2 block (0..4).
 void thin(Canvas& c, int keep, int phase = 0);
 
+// Throws unless the cell's outermost rows and columns are clear, so that nothing shows as a
+// stray line at the frame's edge or bleeds into the next cell.
+void requireClearRim(const Canvas& cell, const char* what);
+// The single picture, checked as above.
+Canvas framed(Canvas picture, const char* what);
+
 // Blits one drawn cell into a strip at cell (column, row).
 void placeCell(Canvas& strip, const Canvas& cell, int cellWidth, int cellHeight, int column, int row = 0);
 

@@ -36,9 +36,9 @@ constexpr Step kSteps[kFrames] = {
     {4, 1.0, 0, 0, 4, 0, false},    {6, 1.0, 0, 0, 4, 11, false},   {9, 0.95, 0, 0, 4, 8, false},
     {11, 0.85, 0, 0, 4, 0, false},  {12, 0.7, 9, 1, 4, 0, false},   {13, 0.55, 11, 1, 4, 0, false},
     {12, 0.4, 12, 2, 4, 0, false},  {10, 0.3, 13, 3, 4, 0, false},  {8, 0.2, 13, 4, 4, 0, false},
-    {6, 0.12, 13, 5, 4, 0, false},  {4, 0.05, 13, 6, 4, 0, true},   {2, 0.0, 12, 7, 4, 0, true, 0.15},
-    {0, 0, 12, 8, 4, 0, true, 0.3}, {0, 0, 12, 9, 4, 0, true, 0.45}, {0, 0, 11, 10, 3, 0, true, 0.6},
-    {0, 0, 10, 11, 2, 0, true, 0.75},
+    {6, 0.12, 13, 5, 4, 0, false},  {4, 0.05, 13, 5, 4, 0, true},   {2, 0.0, 12, 5, 4, 0, true, 0.15},
+    {0, 0, 12, 6, 4, 0, true, 0.3}, {0, 0, 12, 6, 4, 0, true, 0.45}, {0, 0, 11, 6, 3, 0, true, 0.6},
+    {0, 0, 10, 6, 2, 0, true, 0.75},
 };
 
 std::vector<Blob> blobs(uint64_t seed, int count) {
@@ -116,13 +116,9 @@ Canvas drawFrame(int index, const std::vector<Blob>& fireShape, const std::vecto
         Rng rng(0xE3B0 + index);
         for (int i = 0; i < 5; ++i) {
             int x = static_cast<int>(c + rng.range(-13, 13)), y = static_cast<int>(c + rng.range(-13, 11) - s.rise);
-            out.set(x, y, index < 8 ? pal::yellow : pal::rust3);
+            out.set(std::clamp(x, 2, kCell - 3), std::clamp(y, 2, kCell - 3), index < 8 ? pal::yellow : pal::rust3);
         }
     }
-    // Nothing on the cell's rim.
-    for (int y = 0; y < kCell; ++y)
-        for (int x = 0; x < kCell; ++x)
-            if (x == 0 || y == 0 || x == kCell - 1 || y == kCell - 1) out.set(x, y, kClear);
     return out;
 }
 
