@@ -92,13 +92,9 @@ void legs(Figure& f) {
     f.ellipse(-19, 141, 11, 9, kSteel, Finish::Round);                                // knees
     f.polygon({{-38, 174}, {-8, 174}, {-4, 180}, {-2, 190}, {-48, 190}, {-46, 180}}, kSteel,
               Finish::Flat);  // boots
-    for (int side = 0; side < 2; ++side) {
-        bool both = false;
-        int s = side == 0 ? 1 : -1;
-        // Shin vents and the boot's toe cap seam.
-        for (int y = 150; y <= 162; y += 4) f.hline(s < 0 ? 14 : -30, s < 0 ? 30 : -14, y, pal::steel0, both);
-        f.hline(s < 0 ? 5 : -45, s < 0 ? 45 : -5, 184, pal::steel0, both);
-    }
+    // Shin vents and the boot's toe cap seam.
+    for (int y = 150; y <= 162; y += 4) f.hline(-30, -14, y, pal::steel0);
+    f.hline(-45, -5, 184, pal::steel0);
     f.pixel(-19, 137, pal::steel3);
 }
 
