@@ -13,34 +13,56 @@ double pitchToHz(double midiPitch) { return 440.0 * std::exp2((midiPitch - 69) /
 
 namespace {
 
-double envelopeAt(const Envelope& e, double t, double length) {
-    double level = t < e.attack ? t / e.attack
-                                : e.sustain + (1 - e.sustain) * std::exp(-(t - e.attack) / e.decay);
-    if (e.fadeHalfLife > 0) level *= std::exp2(-t / e.fadeHalfLife);
-    const double release = std::min(e.release, length / 2);
-    if (t > length - release) level *= std::max(0.0, (length - t) / release);
-    return level;
-}
+// The note's loudness sample by sample: a linear attack, an exponential fall to the sustain
+// level (and, for plucked voices, on towards silence), and a linear release at the very end.
+// Kept as running products: the music has thousands of notes to render.
+class EnvelopeRun {
+public:
+    EnvelopeRun(const Envelope& e, int samples)
+        : e_(e), samples_(samples),
+          attack_(std::max(1, static_cast<int>(e.attack * kRate))),
+          release_(std::max(1, std::min(static_cast<int>(e.release * kRate), samples / 2))),
+          decayStep_(std::exp(-1.0 / (e.decay * kRate))),
+          fadeStep_(e.fadeHalfLife > 0 ? std::exp2(-1.0 / (e.fadeHalfLife * kRate)) : 1.0) {}
+
+    double next() {
+        double level = i_ < attack_ ? double(i_) / attack_ : e_.sustain + (1 - e_.sustain) * excess_;
+        if (i_ >= attack_) excess_ *= decayStep_;
+        level *= fade_;
+        fade_ *= fadeStep_;
+        if (i_ > samples_ - release_) level *= double(samples_ - i_) / release_;
+        ++i_;
+        return level;
+    }
+
+private:
+    const Envelope& e_;
+    int samples_, attack_, release_;
+    double decayStep_, fadeStep_;
+    double excess_ = 1, fade_ = 1;
+    int i_ = 0;
+};
 
 double vibratoAt(const Vibrato& v, double t) {
-    if (v.depth <= 0 || t < v.delay) return 0;
     const double fadeIn = std::min(1.0, (t - v.delay) / 0.12);
     return v.depth * fadeIn * std::sin(2 * M_PI * v.rate * (t - v.delay));
 }
 
 Buffer pitched(const Instrument& in, const Note& note, int samples) {
     Buffer b(samples);
-    const double length = samples / double(kRate);
     double table[32];
     if (in.kind == Instrument::Kind::Wave) {
         double mean = 0;
         for (int v : in.wavetable) mean += v / 32.0;
         for (int i = 0; i < 32; ++i) table[i] = (in.wavetable[i] - mean) / 7.5;
     }
+    EnvelopeRun envelope(in.envelope, samples);
+    const double steadyDt = pitchToHz(note.pitch) / kRate;
+    const int vibratoFrom = in.vibrato.depth > 0 ? static_cast<int>(in.vibrato.delay * kRate) : samples;
     double phase = 0;
     for (int i = 0; i < samples; ++i) {
-        const double t = i / double(kRate);
-        const double dt = pitchToHz(note.pitch + vibratoAt(in.vibrato, t)) / kRate;
+        const double dt =
+            i < vibratoFrom ? steadyDt : pitchToHz(note.pitch + vibratoAt(in.vibrato, i / double(kRate))) / kRate;
         double v;
         if (in.kind == Instrument::Kind::Wave) {
             // Interpolated between the table's steps: the stepped original whines at 32x the pitch.
@@ -54,9 +76,9 @@ Buffer pitched(const Instrument& in, const Note& note, int samples) {
             v = (phase < in.duty ? 1.0 : -1.0) + sfx::polyBlep(phase, dt) - sfx::polyBlep(fall, dt);
             v -= 2 * in.duty - 1;  // a narrow pulse carries DC; the real channel's capacitor removes it
         }
-        b[i] = static_cast<float>(v * envelopeAt(in.envelope, t, length));
+        b[i] = static_cast<float>(v * envelope.next());
         phase += dt;
-        phase -= std::floor(phase);
+        if (phase >= 1) phase -= 1;
     }
     return b;
 }
