@@ -92,7 +92,7 @@ std::vector<float> uppercut() {
 }
 
 std::vector<float> metalDoing() {
-    const double s = 0.55;
+    const double s = 0.5;
     // Two sides tuned a few hertz apart beat against each other: the clang wobbles as it rings.
     const double base[2] = {622, 628};
     Buffer sides[2];

@@ -40,7 +40,7 @@ std::vector<float> botShoot() {
 
 // A vent blowing off: a hiss that bursts, holds and thins out.
 std::vector<float> steam() {
-    const double s = 0.7;
+    const double s = 0.6;
     Buffer sides[2];
     for (int side = 0; side < 2; ++side) {
         Buffer hiss = whiteNoise(s, 80 + side);
@@ -51,7 +51,7 @@ std::vector<float> steam() {
         shape(hiss, [](double t) {
             const double burst = std::min(1.0, t / 0.025);
             const double body = 0.55 + 0.45 * std::exp(-t / 0.06);  // the first puff is loudest
-            const double fall = t > 0.25 ? std::exp(-(t - 0.25) / 0.13) : 1.0;
+            const double fall = t > 0.2 ? std::exp(-(t - 0.2) / 0.12) : 1.0;
             return burst * body * fall;
         });
         sides[side] = hiss;
