@@ -18,9 +18,9 @@ constexpr int kIntro = 0, kVerse1 = 4 * kBar, kVerse2 = 12 * kBar, kChorus1 = 20
 
 const char* const kVerseChords = "Am:16 Am:16 F:16 G:16 Am:16 Am:16 F:8 G:8 E:16";
 
-Instrument leadPulse() {
+Instrument leadPulse(double duty) {
     Instrument in;
-    in.duty = 0.25;
+    in.duty = duty;
     in.envelope = {0.004, 0.18, 0.72, 0, 0.02};
     in.vibrato = {0.2, 5.5, 0.2};
     return in;
@@ -35,7 +35,7 @@ Instrument arpPulse() {
 
 Instrument harmonyPulse() {
     Instrument in;
-    in.duty = 0.5;
+    in.duty = 0.25;
     in.envelope = {0.006, 0.2, 0.65, 0, 0.02};
     in.vibrato = {0.12, 5.5, 0.25};
     return in;
@@ -210,15 +210,17 @@ std::vector<float> gameboyRocker() {
 
     Progression chorusChords;
     Notes tune = lead(chorusChords);
-    Notes chorusTune;
+    // The chorus lead opens up to a square wave; the verses and bridge keep the nasal 25 % pulse.
+    Notes chorusTune, otherTune;
     for (const Note& note : tune)
-        if (note.start >= kChorus1 && note.start < kBridge) chorusTune.push_back(note);
+        (note.start >= kChorus1 && note.start < kBridge ? chorusTune : otherTune).push_back(note);
     Notes harmony;
     harmonyBelow(harmony, chorusTune, chorusChords);
 
     Kit kit = drumKit();
     song.tracks = {
-        {leadPulse(), tune, 0.30, -0.25, 3, 0.28},
+        {leadPulse(0.25), otherTune, 0.30, -0.25, 3, 0.28},
+        {leadPulse(0.5), chorusTune, 0.27, -0.25, 3, 0.28},
         {arpPulse(), secondPulseArpeggios(), 0.13, 0.35},
         {harmonyPulse(), harmony, 0.14, 0.35},
         {waveBass(), bass(), 0.42, 0.0},
