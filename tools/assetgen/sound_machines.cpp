@@ -27,7 +27,8 @@ std::vector<float> botShoot() {
         svf(zap, Filter::LowPass, [&](double t) { return std::min(9000.0, 4 * sweep(t)); }, 1.5);
         Buffer sizzle = whiteNoise(s, 70 + side);
         svf(sizzle, Filter::HighPass, [](double) { return 5000.0; }, 0.7);
-        synth::mixInto(zap, sizzle, 0, 0.18);
+        shape(sizzle, hit(0.001, 0.05));  // the crackle of the charge leaving the arm
+        synth::mixInto(zap, sizzle, 0, 0.3);
         shape(zap, [s](double t) {
             const double in = std::min(1.0, t / 0.004);
             const double out = t > 0.2 ? std::exp2(-(t - 0.2) / 0.03) : 1.0;
