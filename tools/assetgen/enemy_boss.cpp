@@ -77,14 +77,14 @@ void arm(Figure& f, Pt shoulder, Pt fist, double side, int shift) {
 }
 
 void dent(Canvas& c, int x, int y) {
-    // A hammered crater: dark rim below right, light lip above left.
-    c.set(x - 1, y - 1, pal::rust3);
-    c.set(x, y - 1, pal::rust3);
-    c.set(x - 1, y, pal::rust0);
-    c.set(x, y, pal::ink);
-    c.set(x + 1, y, pal::rust0);
-    c.set(x, y + 1, pal::rust0);
-    c.set(x + 1, y + 1, pal::rust1);
+    // A hammered crater: its upper-left wall in shadow, its lower-right wall catching the light.
+    c.line(x - 2, y, x - 1, y - 1, pal::ink);
+    c.line(x, y - 1, x + 1, y - 1, pal::gun0);
+    c.set(x - 1, y, pal::gun0);
+    c.set(x, y, pal::gun1);
+    c.set(x + 1, y, pal::gun1);
+    c.line(x - 1, y + 1, x + 1, y + 1, pal::gun3);
+    c.set(x + 2, y, pal::gun3);
 }
 
 Canvas drawBoss(const BossPose& p) {
@@ -187,7 +187,7 @@ Canvas drawBoss(const BossPose& p) {
     for (int y : {38, 48}) rivet(c, at(57, y).first, at(57, y).second, kRust);
 
     for (int i = 0; i < p.dents; ++i) {
-        static const int spots[3][2] = {{32, 70}, {50, 40}, {40, 100}};
+        static const int spots[3][2] = {{62, 70}, {46, 40}, {70, 80}};
         dent(c, at(spots[i][0], spots[i][1]).first, at(spots[i][0], spots[i][1]).second);
     }
 

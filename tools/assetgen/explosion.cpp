@@ -78,9 +78,15 @@ Canvas drawFrame(int index, const std::vector<Blob>& fireShape, const std::vecto
     Figure smoke(kCell, kCell);
     if (s.smoke > 0) {
         std::vector<Puff> puffs;
-        for (const Blob& b : smokeShape)
-            puffs.push_back({c + b.dx * s.smoke * (1 + s.fade * 0.6), c - s.rise + b.dy * s.smoke * 0.8 * (1 + s.fade * 0.6),
-                             b.r * s.smoke * 0.8 * (1 - s.fade * 0.8)});
+        const int n = static_cast<int>(smokeShape.size());
+        for (int i = 0; i < n; ++i) {
+            const Blob& b = smokeShape[i];
+            // As the smoke fades the puffs drift apart and up, shrink, and the smallest vanish first.
+            if (((i * 7) % n) < s.fade * 0.7 * n) continue;
+            double spread = 1 + s.fade * 0.7;
+            puffs.push_back({c + b.dx * s.smoke * spread, c - s.rise + (b.dy * 0.8 * spread - s.fade * 0.3) * s.smoke,
+                             b.r * s.smoke * 0.8 * (1 - s.fade * 0.5)});
+        }
         cloud(smoke, puffs, s.soot ? kSoot : kSmoke);
     }
     Canvas out = smoke.canvas();
