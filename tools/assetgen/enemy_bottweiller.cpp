@@ -65,6 +65,8 @@ void leg(Figure& f, Pt root, Pt paw, bool hind, int shift) {
     c.set(static_cast<int>(px) - 2, static_cast<int>(py) - 1, pal::gun3);
 }
 
+int ix(double v) { return static_cast<int>(std::lround(v)); }
+
 void head(Figure& f, const Pose& h, double jawOpen, bool hurt) {
     Canvas& c = f.canvas();
     auto at = [&](double x, double y) {
@@ -75,25 +77,32 @@ void head(Figure& f, const Pose& h, double jawOpen, bool hurt) {
     f.add(polygon(h, {{28, 9}, {33, 3}, {37, 10}}), kRust, {.bevel = 2, .shift = -1});
     // The jaw hangs from a hinge under the ear.
     const Pose jaw = h * Pose::turn(-jawOpen, 30, 21);
+    if (jawOpen > 5) {
+        // The dark maw between the snout and the dropped jaw, with a glowing throat.
+        Pt hinge = h.map(31, 20), upper = h.map(5, 20), lower = jaw.map(7, 23);
+        f.add(polygon({}, {hinge, upper, lower}), Ramp{{pal::ink, pal::ink, pal::night, pal::red0}},
+              {.bevel = 1, .contour = false});
+        Pt tongue0 = jaw.map(12, 21), tongue1 = jaw.map(26, 20);
+        c.line(ix(tongue0.first), ix(tongue0.second), ix(tongue1.first), ix(tongue1.second), pal::red0);
+        Pt throat = h.map(26, 22);
+        c.set(ix(throat.first), ix(throat.second), pal::toxic1);
+        c.set(ix(throat.first) - 1, ix(throat.second), pal::toxic0);
+    }
     f.add(polygon(jaw, {{32, 18}, {32, 25}, {26, 29}, {9, 28}, {5, 25}, {8, 22}, {24, 21}}), kGun, {.bevel = 3});
     for (int x = 8; x <= 22; x += 4) {
         Pt t = jaw.map(x, 22);
         c.set(static_cast<int>(std::lround(t.first)), static_cast<int>(std::lround(t.second)), pal::white);
         c.set(static_cast<int>(std::lround(t.first)), static_cast<int>(std::lround(t.second)) + 1, pal::gun2);
     }
-    if (jawOpen > 5) {
-        // The mouth's dark inside between jaw and snout.
-        f.add(within(polygon(h, {{4, 19}, {30, 19}, {30, 32}, {4, 32}}),
-                     polygon(jaw, {{4, 17}, {30, 17}, {30, 21}, {4, 21}})),
-              kDeep, {.bevel = 1, .contour = false});
-    }
     f.add(both(polygon(h, {{14, 7}, {31, 5}, {38, 11}, {39, 20}, {32, 24}, {14, 23}}),
                polygon(h, {{15, 10}, {6, 11}, {3, 14}, {3, 20}, {6, 22}, {16, 22}})),
           kRust, {.bevel = 4});
     f.add(polygon(h, {{2, 13}, {7, 12}, {8, 17}, {2, 17}}), kDeep, {.bevel = 2});  // nose plate
-    for (int x = 5; x <= 17; x += 4) {
+    // Steel fangs along the snout's lip; long ones show when the jaw drops.
+    for (int x = 6; x <= 18; x += 4) {
         auto [tx, ty] = at(x, 21);
-        c.set(tx, ty + 1, pal::gun3);
+        c.set(tx, ty + 1, pal::white);
+        if (jawOpen > 5) c.set(tx, ty + 2, pal::gun3);
     }
     seam(c, at(18, 10).first, at(18, 10).second, at(17, 20).first, at(17, 20).second, kRust);
     // Eye: a toxic-green lamp under a heavy brow.
@@ -193,13 +202,13 @@ Canvas walkStrip() {
 }
 
 Canvas attack() {
-    DogPose p{.turn = 8, .lift = 4, .shiftX = 0, .head = 6, .jaw = 28, .tail = -12,
+    DogPose p{.turn = 8, .lift = 4, .shiftX = 0, .head = 6, .jaw = 20, .tail = -12,
               .paws = {{19, 46}, {27, 48}, {104, 52}, {110, 49}}};
     return drawDog(p);
 }
 
 Canvas bark() {
-    DogPose p{.turn = 4, .lift = 1, .head = 20, .jaw = 38, .tail = 14,
+    DogPose p{.turn = 4, .lift = 1, .head = 20, .jaw = 32, .tail = 14,
               .paws = {{38, kGround}, {46, kGround}, {86, kGround}, {94, kGround}}};
     return drawDog(p);
 }
