@@ -39,7 +39,7 @@ Pose idle() { return Pose{}; }
 std::vector<Pose> walk() {
     Pose a = idle();
     Pose b = idle();
-    b.hip = {0, -49};
+    b.hip = {0, -45};
     b.farAnkle = {0, -6};
     b.nearAnkle = {-3, -14}, b.nearToe = 12;
     b.nearWrist = {-13, -68}, b.farWrist = {-21, -76};
@@ -56,12 +56,12 @@ std::vector<Pose> walk() {
 // Long strides, leaning in, fists pumping against the legs.
 std::vector<Pose> run() {
     Pose a;
-    a.lean = 24, a.hip = {-4, -45};
+    a.lean = 24, a.hip = {-4, -41};
     a.farAnkle = {-22, -8}, a.farToe = -10;
     a.nearAnkle = {18, -16}, a.nearToe = 30;
     a.farWrist = {-6, -62}, a.nearWrist = {-28, -70};
     Pose b = a;
-    b.hip = {-4, -49};
+    b.hip = {-4, -45};
     b.farAnkle = {0, -6}, b.farToe = 0;
     b.nearAnkle = {-10, -24}, b.nearToe = 20;
     b.farWrist = {-12, -64}, b.nearWrist = {-22, -70};
@@ -83,7 +83,7 @@ std::vector<Pose> jab() {
     windUp.farWrist = {-14, -74};
     windUp.nearWrist = {-10, -68};
     Pose out = idle();
-    out.lean = 10, out.hip = {-2, -47};
+    out.lean = 10, out.hip = {-2, -43};
     out.farWrist = {-50, -74};
     out.nearWrist = {-10, -68};
     return {windUp, out};
@@ -92,15 +92,15 @@ std::vector<Pose> jab() {
 // The rear fist: drawn back, thrown, and the lunge that follows it through (also the dash).
 std::vector<Pose> cross() {
     Pose windUp = idle();
-    windUp.lean = -2, windUp.hip = {2, -47};
+    windUp.lean = -2, windUp.hip = {2, -43};
     windUp.nearWrist = {4, -74};
     windUp.farWrist = {-18, -72};
     Pose thrown = idle();
-    thrown.lean = 14, thrown.hip = {-3, -46};
+    thrown.lean = 14, thrown.hip = {-3, -42};
     thrown.nearWrist = {-46, -70};
     thrown.farWrist = {-8, -66};
     Pose lunge = thrown;
-    lunge.lean = 22, lunge.hip = {-6, -45};
+    lunge.lean = 22, lunge.hip = {-6, -41};
     lunge.farAnkle = {-20, -6};
     lunge.nearAnkle = {16, -9}, lunge.nearToe = 25;
     lunge.nearWrist = {-54, -66};
@@ -111,16 +111,16 @@ std::vector<Pose> cross() {
 // Down into a crouch, the fist rising past the chest, the fist high over the head.
 std::vector<Pose> uppercut() {
     Pose crouch = idle();
-    crouch.hip = {0, -38}, crouch.lean = 16;
+    crouch.hip = {0, -34}, crouch.lean = 16;
     crouch.farAnkle = {-16, -6}, crouch.nearAnkle = {14, -6};
     crouch.nearWrist = {-4, -40}, crouch.nearFistTurn = -60;
     crouch.farWrist = {-20, -62};
     Pose rising = idle();
-    rising.hip = {-2, -45}, rising.lean = 4;
+    rising.hip = {-2, -41}, rising.lean = 4;
     rising.nearWrist = {-26, -66}, rising.nearFistTurn = -150;
     rising.farWrist = {-12, -64};
     Pose high = idle();
-    high.hip = {-2, -50}, high.lean = -4;
+    high.hip = {-2, -46}, high.lean = -4;
     high.farAnkle = {-12, -6};
     high.nearAnkle = {12, -10}, high.nearToe = 30;
     high.nearWrist = {-20, -104}, high.nearFistTurn = 0;
@@ -128,28 +128,28 @@ std::vector<Pose> uppercut() {
     return {crouch, rising, high};
 }
 
-// Knocked off its feet: tipping backwards, in the air, flat on its back.
+// Knocked off its feet: tipping backwards, falling stiff as a board, flat on its back.
 std::vector<Pose> falling() {
     Pose tip = idle();
-    tip.roll = 28, tip.lean = 10, tip.headTilt = -10;
-    tip.farAnkle = {-14, -8}, tip.nearAnkle = {4, -12};
-    tip.farWrist = {-30, -62}, tip.nearWrist = {-22, -56};
+    tip.roll = 26, tip.lean = 8, tip.headTilt = -10;
+    tip.farAnkle = {-6, -5}, tip.nearAnkle = {8, -7};
+    tip.farWrist = {-30, -66}, tip.nearWrist = {-24, -58};
     Pose over = tip;
-    over.roll = 62, over.hip = {-4, -47};
-    over.farAnkle = {-18, -14}, over.nearAnkle = {-8, -10};
-    over.farWrist = {-28, -84}, over.nearWrist = {-22, -88};
+    over.roll = 58, over.hip = {-2, -43}, over.headTilt = -16;
+    over.farAnkle = {-10, -8}, over.nearAnkle = {2, -6};
+    over.farWrist = {-30, -86}, over.nearWrist = {-26, -92};
     Pose flat = idle();
-    flat.roll = 90, flat.hip = {-6, -47}, flat.lean = 0;
+    flat.roll = 90, flat.hip = {-6, -43}, flat.lean = 0;
     flat.farAnkle = {-4, -6}, flat.nearAnkle = {4, -7};
     flat.farToe = -30, flat.nearToe = -20;
-    flat.farWrist = {-22, -92}, flat.nearWrist = {-4, -50};
+    flat.farWrist = {-14, -46}, flat.nearWrist = {-8, -40};
     return {tip, over, flat};
 }
 
 // Rocked back by a hit.
 Pose punched() {
     Pose p = idle();
-    p.lean = -22, p.headTilt = -16, p.hip = {6, -47};
+    p.lean = -22, p.headTilt = -16, p.hip = {6, -43};
     p.farAnkle = {-14, -6};
     p.nearAnkle = {14, -12}, p.nearToe = 30;
     p.farWrist = {-30, -90}, p.farFistTurn = 30;
@@ -160,7 +160,7 @@ Pose punched() {
 // On one knee, a hand on the other knee, pushing itself back up.
 Pose recovering() {
     Pose p = idle();
-    p.hip = {4, -32}, p.lean = 16, p.headTilt = 6;
+    p.hip = {4, -28}, p.lean = 16, p.headTilt = 6;
     p.farAnkle = {-16, -6};
     p.nearAnkle = {21, -13}, p.nearToe = 65;
     p.farWrist = {-18, -40}, p.farFistTurn = -50;
@@ -171,10 +171,10 @@ Pose recovering() {
 // Forearms crossed before the visor.
 Pose block() {
     Pose p = idle();
-    p.lean = 2, p.hip = {2, -46};
+    p.lean = 6, p.headTilt = 8, p.hip = {2, -42};
     p.farArmInFront = true;
-    p.farWrist = {-4, -92}, p.farFistTurn = 0;
-    p.nearWrist = {-22, -90};
+    p.farWrist = {-6, -92};
+    p.nearWrist = {-28, -90};
     return p;
 }
 
@@ -196,7 +196,7 @@ std::vector<Pose> grabbingWalk() {
 // Airborne, the near leg thrust out heel first.
 Pose jumpKick() {
     Pose p = idle();
-    p.lean = -12, p.hip = {6, -52}, p.lift = 4;
+    p.lean = -12, p.hip = {6, -48}, p.lift = 4;
     p.nearAnkle = {-38, -48}, p.nearToe = -60;
     p.farAnkle = {12, -26}, p.farToe = 30;
     p.farWrist = {-8, -80}, p.nearWrist = {10, -70};
@@ -206,7 +206,7 @@ Pose jumpKick() {
 // Tucked in the air.
 Pose jump() {
     Pose p = idle();
-    p.lean = 10, p.hip = {0, -52}, p.lift = 6;
+    p.lean = 10, p.hip = {0, -48}, p.lift = 6;
     p.farAnkle = {-8, -24}, p.farToe = 20;
     p.nearAnkle = {8, -22}, p.nearToe = 35;
     p.farWrist = {-22, -82}, p.nearWrist = {-12, -76};
@@ -216,7 +216,7 @@ Pose jump() {
 // The near arm thrust forward at the height of the shot, fist blazing.
 Pose shooting() {
     Pose p = idle();
-    p.lean = 10, p.hip = {2, -43};
+    p.lean = 10, p.hip = {2, -39};
     p.farAnkle = {-18, -6}, p.nearAnkle = {16, -6};
     p.nearWrist = {-40, -50};
     p.farWrist = {0, -62};
@@ -224,14 +224,14 @@ Pose shooting() {
     return p;
 }
 
-// Landed from the sky: down on the far knee, the near foot forward, a fist planted on the floor.
+// Landed from the sky: hunched over the near knee, head up, a fist planted on the floor.
 Pose thunderdrop() {
     Pose p = idle();
-    p.hip = {8, -27}, p.lean = 38, p.headTilt = -25;
-    p.nearAnkle = {-20, -6};
-    p.farAnkle = {24, -13}, p.farToe = 65;
-    p.nearWrist = {-6, -14}, p.nearFistTurn = 0;
-    p.farWrist = {22, -50}, p.farFistTurn = -40;
+    p.hip = {10, -24}, p.lean = 65, p.headTilt = -55;
+    p.nearAnkle = {25, -10}, p.nearToe = 15;
+    p.farAnkle = {-14, -6};
+    p.nearWrist = {-13, -9};
+    p.farWrist = {24, -36}, p.farFistTurn = -40;
     return p;
 }
 

@@ -17,7 +17,7 @@ const Ramp kGun{{pal::gun0, pal::gun1, pal::gun2, pal::gun3}};
 const Ramp kInnards{{pal::night, pal::gun0, pal::gun1, pal::gun2}};
 
 // Bone lengths, px.
-constexpr double kTorso = 28, kUpperArm = 14, kForearm = 13, kThigh = 20, kShin = 21;
+constexpr double kTorso = 30, kUpperArm = 14, kForearm = 13, kThigh = 18, kShin = 19;
 
 struct Limb {
     Vec joint;            // elbow or knee
@@ -54,47 +54,53 @@ void glowPixel(Paint& p, Rgba c) {
     p.colour = c;
 }
 
-std::vector<Part> armParts(Vec shoulder, Vec wrist, double fistTurn, double torsoAngle, int shift) {
-    const Limb arm = solve(shoulder, wrist, kUpperArm, kForearm, -1);
-    std::vector<Part> parts;
-    parts.push_back(part(Shape::bar(-2, kUpperArm, 4.5, 4, 3), shoulder, arm.upper, kInnards, Relief::Round, 4.5, shift));
-    parts.push_back(part(Shape::ellipse(0, 0, 4.5, 4.5), arm.joint, arm.upper, kInnards, Relief::Round, 4.5, shift));
+// An arm in three layers: the upper arm with its elbow, the forearm with its fist, and the
+// shoulder pad that sits over the upper arm.
+struct Arm {
+    std::vector<Part> upper, lower, pad;
+};
 
-    Part forearm = part(Shape::bar(0, kForearm, 4.5, 6, 3), arm.joint, arm.lower, kSteel, Relief::Round, 5.5, shift);
+Arm armParts(Vec shoulder, Vec wrist, double fistTurn, double torsoAngle, int shift) {
+    const Limb arm = solve(shoulder, wrist, kUpperArm, kForearm, -1);
+    Arm parts;
+    parts.upper.push_back(part(Shape::bar(-2, kUpperArm, 5, 4.5, 3), shoulder, arm.upper, kInnards, Relief::Round, 4.5, shift));
+    parts.upper.push_back(part(Shape::ellipse(0, 0, 5, 5), arm.joint, arm.upper, kInnards, Relief::Round, 5, shift));
+
+    Part forearm = part(Shape::bar(0, kForearm, 5, 7, 3), arm.joint, arm.lower, kSteel, Relief::Round, 5.5, shift);
     forearm.detail = [](double, double v, Paint& p) {
         if (v > 9 && v < 10.2) p.level = std::max(0, p.level - 1);  // gauntlet cuff
     };
-    parts.push_back(forearm);
+    parts.lower.push_back(forearm);
 
-    Part fist = part(Shape::bar(-1, 12, 7, 7, 4), arm.end, arm.lower + fistTurn, kSteel, Relief::Round, 6.5, shift);
+    Part fist = part(Shape::bar(-1, 13, 8, 8, 4.5), arm.end, arm.lower + fistTurn, kSteel, Relief::Round, 7, shift);
     fist.detail = [](double u, double v, Paint& p) {
-        if (v > 7.4) {  // the knuckles: gunmetal fingers with grooves between them
+        if (v > 8.2) {  // the knuckles: gunmetal fingers with grooves between them
             p.ramp = &kGun;
-            if (std::abs(u + 2.5) < 0.55 || std::abs(u - 2.2) < 0.55) p.level = std::max(0, p.level - 2);
-        } else if (v > 6.4) {
+            if (std::abs(u + 2.8) < 0.55 || std::abs(u - 2.6) < 0.55) p.level = std::max(0, p.level - 2);
+        } else if (v > 7.2) {
             p.level = 0;
         }
     };
     fist.castsShadow = true;
-    parts.push_back(fist);
+    parts.lower.push_back(fist);
 
-    Part pad = part(Shape::ellipse(0, -1, 9, 8), shoulder, (torsoAngle * 2 + arm.upper) / 3, kSteel,
+    Part pad = part(Shape::ellipse(0, -1, 10.5, 9), shoulder, (torsoAngle * 2 + arm.upper) / 3, kSteel,
                     Relief::Round, 7, shift);
     pad.detail = [](double u, double v, Paint& p) {
-        if (v > 4.2) p.level = std::max(0, p.level - 1);  // the rim rolls under
-        if (std::hypot(u - 3, v + 3) < 1.1) p.level = 3;   // rivet
+        if (v > 5) p.level = std::max(0, p.level - 1);  // the rim rolls under
+        if (std::hypot(u - 3.5, v + 3.5) < 1.1) p.level = 3;   // rivet
     };
     pad.castsShadow = true;
-    parts.push_back(pad);
+    parts.pad.push_back(pad);
     return parts;
 }
 
 std::vector<Part> legParts(Vec hipJoint, Vec ankle, double toe, int shift) {
     const Limb leg = solve(hipJoint, ankle, kThigh, kShin, +1);
     std::vector<Part> parts;
-    parts.push_back(part(Shape::bar(-3, kThigh, 6.5, 5.5, 3), hipJoint, leg.upper, kInnards, Relief::Round, 5, shift));
+    parts.push_back(part(Shape::bar(-3, kThigh, 7.5, 6.5, 3.5), hipJoint, leg.upper, kSteel, Relief::Round, 6, shift - 1));
 
-    Part foot = part(Shape::polygon({{-6.5, -7}, {-6.5, 12}, {-4, 14.5}, {0.5, 12.5}, {3, 4}, {4, -4}, {1, -8}}),
+    Part foot = part(Shape::polygon({{-6.5, -8}, {-6.5, 13.5}, {-4, 16}, {0.5, 14}, {3.5, 4.5}, {4.5, -4.5}, {1, -9}}),
                      leg.end, 90 - toe, kSteel, Relief::Plate, 2.5, shift);
     foot.detail = [](double u, double, Paint& p) {
         if (u < -4.6) {  // rubber sole
@@ -104,32 +110,32 @@ std::vector<Part> legParts(Vec hipJoint, Vec ankle, double toe, int shift) {
     };
     parts.push_back(foot);
 
-    Part shin = part(Shape::bar(0, kShin, 6, 7.5, 3), leg.joint, leg.lower, kSteel, Relief::Round, 6, shift);
+    Part shin = part(Shape::bar(0, kShin, 7, 8.5, 3.5), leg.joint, leg.lower, kSteel, Relief::Round, 7, shift);
     shin.detail = [](double, double v, Paint& p) {
         if (v > 11 && v < 12.1) p.level = std::max(0, p.level - 1);
     };
     shin.castsShadow = true;
     parts.push_back(shin);
-    parts.push_back(part(Shape::ellipse(1, 0, 5, 5), leg.joint, leg.upper, kSteel, Relief::Round, 5, shift));
+    parts.push_back(part(Shape::ellipse(1, 0, 6, 5.5), leg.joint, leg.upper, kSteel, Relief::Round, 5.5, shift));
     return parts;
 }
 
 std::vector<Part> headParts(Vec neck, double angle) {
     std::vector<Part> parts;
-    parts.push_back(part(Shape::polygon({{-5.5, -12}, {-3.5, -19}, {0.5, -18.5}, {3, -12}}), neck, angle, kSteel,
+    parts.push_back(part(Shape::polygon({{-6, -13}, {-4, -21}, {0.5, -20.5}, {3.5, -13}}), neck, angle, kSteel,
                          Relief::Plate, 2, 0));
 
-    Part head = part(Shape::bar(-16, 0, 8.5, 9, 5, 1.5), neck, angle, kSteel, Relief::Round, 5, 0);
+    Part head = part(Shape::bar(-17, 0, 9.5, 10, 6, 2), neck, angle, kSteel, Relief::Round, 5, 0);
     head.detail = [](double u, double v, Paint& p) {
-        if (u > 1.2 && v > -11 && v < -6) {  // the visor slit
-            if (v < -10 || v > -7 || u < 2.2) p.level = 0, p.ramp = &kGun;
-            else if (u > 5.5 && v < -8.6) glowPixel(p, pal::white);
-            else glowPixel(p, u < 3.6 ? pal::steel3 : pal::glow);
-        } else if (u > 3 && (std::abs(v + 3.6) < 0.5 || std::abs(v + 1.6) < 0.5)) {
+        if (u > 1.5 && v > -12.5 && v < -6.5) {  // the visor slit
+            if (v < -11.5 || v > -7.5 || u < 2.5) p.level = 0, p.ramp = &kGun;
+            else if (u > 7 && v < -9.6) glowPixel(p, pal::white);
+            else glowPixel(p, u < 4 ? pal::steel3 : pal::glow);
+        } else if (u > 4 && (std::abs(v + 4.1) < 0.5 || std::abs(v + 2.1) < 0.5)) {
             p.level = std::max(0, p.level - 1);  // jaw vents
-        } else if (std::hypot(u + 2.5, v + 7) < 2.3) {
+        } else if (std::hypot(u + 3, v + 8) < 2.6) {
             p.ramp = &kGun;  // the ear bolt
-            p.level = std::hypot(u + 3, v + 7.6) < 1.0 ? 3 : 1;
+            p.level = std::hypot(u + 3.5, v + 8.6) < 1.1 ? 3 : 1;
         }
     };
     head.castsShadow = true;
@@ -138,12 +144,12 @@ std::vector<Part> headParts(Vec neck, double angle) {
 }
 
 Part torsoPart(Vec neck, double angle) {
-    Part torso = part(Shape::bar(0, kTorso, 16, 11, 6, 1), neck, angle, kSteel, Relief::Plate, 3, 0);
+    Part torso = part(Shape::bar(0, kTorso, 18, 12, 7, 1.5), neck, angle, kSteel, Relief::Plate, 3, 0);
     torso.detail = [](double u, double v, Paint& p) {
-        if (v > 19) {  // the armoured belly: gunmetal bands
-            p.ramp = &kGun;
-            if (v < 20.1 || (v > 23.5 && v < 24.5)) p.level = 0;
-        } else if (double r = std::hypot(u - 6.5, v - 9); r < 3.4) {  // the power core
+        if (v > 21) {  // the waist: gunmetal bands
+            p.ramp = &kInnards;
+            if (v > 25 && v < 26) p.level = 0;
+        } else if (double r = std::hypot(u - 8.5, v - 9); r < 3.6) {  // the power core
             if (r < 1.3) glowPixel(p, pal::white);
             else if (r < 2.4) glowPixel(p, pal::glow);
             else p.level = 0, p.ramp = &kGun;
@@ -171,20 +177,26 @@ Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, in
     const double torsoAngle = -pose.lean;
     const Vec down = along(torsoAngle), front = ahead(torsoAngle);
     const Vec neck = pose.hip - down * 3 - down * kTorso;
-    const Vec nearShoulder = neck + down * 6 - front * 4, farShoulder = neck + down * 5 + front * 5;
-    const Vec nearHip = pose.hip + down * 3 - front * 3, farHip = pose.hip + down * 3 + front * 3.5;
+    const Vec nearShoulder = neck + down * 6 - front * 5, farShoulder = neck + down * 5 + front * 6;
+    const Vec nearHip = pose.hip + down * 3 - front * 4, farHip = pose.hip + down * 3 + front * 4;
 
     std::vector<Part> parts;
     auto add = [&](std::vector<Part> more) { parts.insert(parts.end(), more.begin(), more.end()); };
-    const auto farArm = armParts(farShoulder, pose.farWrist, pose.farFistTurn, torsoAngle, -1);
-    if (!pose.farArmInFront) add(farArm);
+    // The far arm hides behind the body, except its forearm when it is raised before the face.
+    const Arm farArm = armParts(farShoulder, pose.farWrist, pose.farFistTurn, torsoAngle, -1);
+    add(farArm.upper);
+    if (!pose.farArmInFront) add(farArm.lower);
+    add(farArm.pad);
     add(legParts(farHip, pose.farAnkle, pose.farToe, -1));
     add(legParts(nearHip, pose.nearAnkle, pose.nearToe, 0));
-    parts.push_back(part(Shape::bar(-5, 5, 10, 8, 3), pose.hip, torsoAngle, kInnards, Relief::Plate, 2.5, 0));
+    parts.push_back(part(Shape::bar(-5, 6, 12, 10, 3.5), pose.hip, torsoAngle, kGun, Relief::Round, 6, -1));
     parts.push_back(torsoPart(neck, torsoAngle));
     add(headParts(neck - down * 1, torsoAngle - pose.headTilt));
-    if (pose.farArmInFront) add(farArm);
-    add(armParts(nearShoulder, pose.nearWrist, pose.nearFistTurn, torsoAngle, 0));
+    if (pose.farArmInFront) add(farArm.lower);
+    const Arm nearArm = armParts(nearShoulder, pose.nearWrist, pose.nearFistTurn, torsoAngle, 0);
+    add(nearArm.upper);
+    add(nearArm.lower);
+    add(nearArm.pad);
 
     for (const Part& p : parts) figure.paint(rolled(p, pose.hip, pose.roll));
     if (pose.charged) {

@@ -9,7 +9,7 @@
 namespace hero {
 
 struct Pose {
-    Vec hip{0, -47};               // pelvis centre
+    Vec hip{0, -43};               // pelvis centre
     double lean = 4;               // torso lean forward, degrees
     double headTilt = 0;           // nod forward, degrees
     Vec nearAnkle{10, -6}, farAnkle{-12, -6};
