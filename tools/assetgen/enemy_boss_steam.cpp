@@ -58,8 +58,8 @@ Canvas drawFrame(const SteamFrame& s, const std::vector<Lump>& lumps) {
         // Each jet is a thin hissing stream that swells into a puff at its top.
         for (int i = 0; i < 3; ++i) {
             double h = s.jet * (i == 1 ? 1.0 : 0.8), x = kVents[i], top = base - h;
-            f.add(limb({}, x, base - 1, x + (i - 1) * h / 8, top, 1.2, 2.2), kSteam, {.bevel = 2, .contour = false});
-            puffs.push_back({x + (i - 1) * h / 8, top, 1.8 + h / 12});
+            f.add(limb({}, x, base - 1.5, x + (i - 1) * h / 8, top, 1.4, 3.2), kSteam, {.bevel = 2, .contour = false});
+            puffs.push_back({x + (i - 1) * h / 8, top - 1, 3 + h / 10});
         }
     }
     cloud(f, puffs, kSteam);

@@ -125,7 +125,7 @@ Canvas drawDroid(const DroidPose& p) {
         c.set(gx + 9, gy + 12, pal::red2);
     }
     if (p.cracked) {
-        Pt a = body.map(44, 26), b = body.map(40, 33), d = body.map(45, 38);
+        Pt a = body.map(32, 39), b = body.map(37, 44), d = body.map(44, 40);
         c.line(static_cast<int>(a.first), static_cast<int>(a.second), static_cast<int>(b.first),
                static_cast<int>(b.second), pal::white);
         c.line(static_cast<int>(b.first), static_cast<int>(b.second), static_cast<int>(d.first),
@@ -161,7 +161,7 @@ Canvas punchStrip() {
 }
 
 Canvas punched() {
-    DroidPose p{.lean = 14, .fist = {66, 14}, .backFist = {90, 40}, .toeLift = 14, .lid = 0.45, .cracked = true};
+    DroidPose p{.lean = 14, .fist = {86, 22}, .backFist = {92, 46}, .toeLift = 14, .lid = 0.45, .cracked = true};
     Canvas c = drawDroid(p);
     spark(c, 22, 30, 3);
     spark(c, 30, 18, 2);
