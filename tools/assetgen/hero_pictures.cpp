@@ -45,7 +45,7 @@ std::vector<Pose> walk() {
     b.nearWrist = {-13, -68}, b.farWrist = {-21, -76};
     Pose c = idle();
     c.nearAnkle = {-12, -6};
-    c.farAnkle = {11, -9}, c.farToe = 18;
+    c.farAnkle = {11, -11}, c.farToe = 18;
     c.nearWrist = {-10, -65}, c.farWrist = {-23, -73};
     Pose d = b;
     d.farAnkle = {-3, -14}, d.farToe = 12;
@@ -102,7 +102,7 @@ std::vector<Pose> cross() {
     Pose lunge = thrown;
     lunge.lean = 22, lunge.hip = {-6, -41};
     lunge.farAnkle = {-20, -6};
-    lunge.nearAnkle = {16, -9}, lunge.nearToe = 25;
+    lunge.nearAnkle = {16, -12}, lunge.nearToe = 25;
     lunge.nearWrist = {-54, -66};
     lunge.farWrist = {-2, -62};
     return {windUp, thrown, lunge};
@@ -122,7 +122,7 @@ std::vector<Pose> uppercut() {
     Pose high = idle();
     high.hip = {-2, -46}, high.lean = -4;
     high.farAnkle = {-12, -6};
-    high.nearAnkle = {12, -10}, high.nearToe = 30;
+    high.nearAnkle = {12, -13}, high.nearToe = 30;
     high.nearWrist = {-20, -104}, high.nearFistTurn = 0;
     high.farWrist = {-6, -66};
     return {crouch, rising, high};
@@ -151,7 +151,7 @@ Pose punched() {
     Pose p = idle();
     p.lean = -22, p.headTilt = -16, p.hip = {6, -43};
     p.farAnkle = {-14, -6};
-    p.nearAnkle = {14, -12}, p.nearToe = 30;
+    p.nearAnkle = {14, -13}, p.nearToe = 30;
     p.farWrist = {-30, -90}, p.farFistTurn = 30;
     p.nearWrist = {-18, -50}, p.nearFistTurn = 30;
     return p;
@@ -162,7 +162,7 @@ Pose recovering() {
     Pose p = idle();
     p.hip = {4, -28}, p.lean = 16, p.headTilt = 6;
     p.farAnkle = {-16, -6};
-    p.nearAnkle = {21, -13}, p.nearToe = 65;
+    p.nearAnkle = {21, -16}, p.nearToe = 55;
     p.farWrist = {-18, -40}, p.farFistTurn = -50;
     p.nearWrist = {-6, -32}, p.nearFistTurn = -20;
     return p;

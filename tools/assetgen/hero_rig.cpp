@@ -120,7 +120,9 @@ void Figure::paint(const Part& part) {
         Vec d = p - part.origin;
         return part.shape.depth(d.x * front.x + d.y * front.y, d.x * down.x + d.y * down.y);
     };
-    auto centre = [&](int x, int y) { return Vec{x - originX_ + 0.5, y - originY_ + 0.5}; };
+    // Pixel centres, nudged off the half-pixel grid so that an edge lying exactly on it falls
+    // the same way all along.
+    auto centre = [&](int x, int y) { return Vec{x - originX_ + 0.5 + 1e-3, y - originY_ + 0.5 + 1e-3}; };
 
     // Only the square around the bone that the shape can reach (plus the cast shadow).
     const int reach = static_cast<int>(std::ceil(part.shape.reach())) + 3;

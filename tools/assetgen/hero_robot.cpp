@@ -110,7 +110,7 @@ std::vector<Part> legParts(Vec hipJoint, Vec ankle, double toe, int shift) {
     };
     parts.push_back(foot);
 
-    Part shin = part(Shape::bar(0, kShin, 7, 8.5, 3.5), leg.joint, leg.lower, kSteel, Relief::Round, 7, shift);
+    Part shin = part(Shape::bar(0, kShin - 2, 7, 8.5, 3.5), leg.joint, leg.lower, kSteel, Relief::Round, 7, shift);
     shin.detail = [](double, double v, Paint& p) {
         if (v > 11 && v < 12.1) p.level = std::max(0, p.level - 1);
     };
@@ -171,7 +171,7 @@ Part rolled(Part p, Vec centre, double degrees) {
 }  // namespace
 
 Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, int pivotY) {
-    constexpr int kSize = 240, kOriginX = 120, kOriginY = 170;
+    constexpr int kSize = 240, kOriginX = 120, kOriginY = 170, kStanceShift = 4;
     Figure figure(kSize, kSize, kOriginX, kOriginY);
 
     const double torsoAngle = -pose.lean;
@@ -214,7 +214,9 @@ Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, in
                 minX = std::min(minX, x), maxX = std::max(maxX, x);
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
             }
-    const int dx = pivotX - kOriginX, dy = pivotY - pose.lift - maxY;
+    // The pelvis sits a little behind the pivot, so that a guard stance, whose front foot
+    // reaches further than its back heel, straddles the pivot column.
+    const int dx = pivotX - kOriginX + kStanceShift, dy = pivotY - pose.lift - maxY;
     if (minX + dx < 1 || maxX + dx > cellWidth - 2 || minY + dy < 1 || maxY + dy > cellHeight - 2)
         throw std::runtime_error("robot pose spills out of its cell: x " + std::to_string(minX + dx) + ".." +
                                  std::to_string(maxX + dx) + ", y " + std::to_string(minY + dy) + ".." +
