@@ -85,6 +85,7 @@ std::vector<Pose> jab() {
     Pose out = idle();
     out.lean = 10, out.hip = {-2, -43};
     out.farWrist = {-50, -74};
+    out.trail = Pose::Trail::Far;
     out.nearWrist = {-10, -68};
     return {windUp, out};
 }
@@ -98,6 +99,7 @@ std::vector<Pose> cross() {
     Pose thrown = idle();
     thrown.lean = 14, thrown.hip = {-3, -42};
     thrown.nearWrist = {-46, -70};
+    thrown.trail = Pose::Trail::Near;
     thrown.farWrist = {-8, -66};
     Pose lunge = thrown;
     lunge.lean = 22, lunge.hip = {-6, -41};
@@ -116,9 +118,9 @@ std::vector<Pose> uppercut() {
     crouch.nearWrist = {-4, -40}, crouch.nearFistTurn = -60;
     crouch.farWrist = {-20, -62};
     Pose rising = idle();
-    rising.hip = {-2, -41}, rising.lean = 4;
-    rising.nearWrist = {-26, -66}, rising.nearFistTurn = -150;
-    rising.farWrist = {-12, -64};
+    rising.hip = {-2, -43}, rising.lean = 0;
+    rising.nearWrist = {-12, -74};
+    rising.farWrist = {-18, -62};
     Pose high = idle();
     high.hip = {-2, -46}, high.lean = -4;
     high.farAnkle = {-12, -6};

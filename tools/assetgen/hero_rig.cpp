@@ -194,6 +194,23 @@ void Figure::light(Vec centre, double radius, const std::vector<Rgba>& rings) {
         }
 }
 
+void Figure::streak(Vec head, Vec tail, Rgba colour) {
+    const double len = length(tail - head);
+    const int steps = static_cast<int>(std::ceil(len * 2));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps ? double(i) / steps : 0.0;
+        const Vec p = head + (tail - head) * t;
+        const int x = static_cast<int>(std::floor(p.x)) + originX_, y = static_cast<int>(std::floor(p.y)) + originY_;
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
+        if (t > 0.6 && ((x + y) & 1)) continue;
+        Texel& texel = at(x, y);
+        texel.filled = true;
+        texel.edge = false;
+        texel.custom = true;
+        texel.colour = colour;
+    }
+}
+
 Canvas Figure::render() const {
     Canvas c(width_, height_);
     for (int y = 0; y < height_; ++y)

@@ -30,10 +30,6 @@ struct Ramp {
     Rgba shade[4];
 };
 
-// How a part bulges: a Plate has a flat face and a narrow bevelled rim, a Round part curves
-// across its whole width (limbs, domes, balls).
-enum class Relief { Plate, Round };
-
 // A closed outline in bone coordinates (u across towards the front, v along the bone).
 class Shape {
 public:
@@ -67,8 +63,9 @@ struct Part {
     Vec origin;                    // bone origin in figure pixels
     double angle = 0;              // bone direction, degrees
     const Ramp* ramp = nullptr;
-    Relief relief = Relief::Round;
-    double bevel = 2.5;            // rim width of a Plate, px
+    // Width of the curved rim, px: a plate has a flat face inside a narrow bevel, a limb or a
+    // dome curves over about its whole half width.
+    double bevel = 2.5;
     int shift = 0;                 // -1 darkens a part on the far side of the body
     bool castsShadow = false;      // darkens what lies just below and right of it
     std::function<void(double u, double v, Paint&)> detail;
@@ -82,6 +79,9 @@ public:
     void paint(const Part& part);
     // A light drawn over everything: colour by distance from `centre` (figure px).
     void light(Vec centre, double radius, const std::vector<Rgba>& rings);
+    // A 1-px speed line from `head` back to `tail`, thinning to a dotted end; paint it before
+    // the parts it trails behind.
+    void streak(Vec head, Vec tail, Rgba colour);
     Canvas render() const;
 
 private:

@@ -37,13 +37,12 @@ Limb solve(Vec root, Vec target, double a, double b, int bend) {
     return {joint, joint + along(lower) * b, upper, lower};
 }
 
-Part part(Shape shape, Vec origin, double angle, const Ramp& ramp, Relief relief, double bevel, int shift) {
+Part part(Shape shape, Vec origin, double angle, const Ramp& ramp, double bevel, int shift) {
     Part p;
     p.shape = std::move(shape);
     p.origin = origin;
     p.angle = angle;
     p.ramp = &ramp;
-    p.relief = relief;
     p.bevel = bevel;
     p.shift = shift;
     return p;
@@ -63,16 +62,16 @@ struct Arm {
 Arm armParts(Vec shoulder, Vec wrist, double fistTurn, double torsoAngle, int shift) {
     const Limb arm = solve(shoulder, wrist, kUpperArm, kForearm, -1);
     Arm parts;
-    parts.upper.push_back(part(Shape::bar(-2, kUpperArm, 5, 4.5, 3), shoulder, arm.upper, kInnards, Relief::Round, 4.5, shift));
-    parts.upper.push_back(part(Shape::ellipse(0, 0, 5, 5), arm.joint, arm.upper, kInnards, Relief::Round, 5, shift));
+    parts.upper.push_back(part(Shape::bar(-2, kUpperArm, 5, 4.5, 3), shoulder, arm.upper, kInnards, 4.5, shift));
+    parts.upper.push_back(part(Shape::ellipse(0, 0, 5, 5), arm.joint, arm.upper, kInnards, 5, shift));
 
-    Part forearm = part(Shape::bar(0, kForearm, 5, 7, 3), arm.joint, arm.lower, kSteel, Relief::Round, 5.5, shift);
+    Part forearm = part(Shape::bar(0, kForearm, 5, 7, 3), arm.joint, arm.lower, kSteel, 5.5, shift);
     forearm.detail = [](double, double v, Paint& p) {
         if (v > 9 && v < 10.2) p.level = std::max(0, p.level - 1);  // gauntlet cuff
     };
     parts.lower.push_back(forearm);
 
-    Part fist = part(Shape::bar(-1, 13, 8, 8, 4.5), arm.end, arm.lower + fistTurn, kSteel, Relief::Round, 7, shift);
+    Part fist = part(Shape::bar(-1, 13, 8, 8, 4.5), arm.end, arm.lower + fistTurn, kSteel, 7, shift);
     fist.detail = [](double u, double v, Paint& p) {
         if (v > 8.2) {  // the knuckles: gunmetal fingers with grooves between them
             p.ramp = &kGun;
@@ -84,8 +83,8 @@ Arm armParts(Vec shoulder, Vec wrist, double fistTurn, double torsoAngle, int sh
     fist.castsShadow = true;
     parts.lower.push_back(fist);
 
-    Part pad = part(Shape::ellipse(0, -1, 10.5, 9), shoulder, (torsoAngle * 2 + arm.upper) / 3, kSteel,
-                    Relief::Round, 7, shift);
+    // The pad follows the torso more than the arm.
+    Part pad = part(Shape::ellipse(0, -1, 10.5, 9), shoulder, (torsoAngle * 2 + arm.upper) / 3, kSteel, 7, shift);
     pad.detail = [](double u, double v, Paint& p) {
         if (v > 5) p.level = std::max(0, p.level - 1);  // the rim rolls under
         if (std::hypot(u - 3.5, v + 3.5) < 1.1) p.level = 3;   // rivet
@@ -98,10 +97,11 @@ Arm armParts(Vec shoulder, Vec wrist, double fistTurn, double torsoAngle, int sh
 std::vector<Part> legParts(Vec hipJoint, Vec ankle, double toe, int shift) {
     const Limb leg = solve(hipJoint, ankle, kThigh, kShin, +1);
     std::vector<Part> parts;
-    parts.push_back(part(Shape::bar(-3, kThigh, 7.5, 6.5, 3.5), hipJoint, leg.upper, kSteel, Relief::Round, 6, shift - 1));
+    // Thigh plates sit in the shadow of the hips, a shade darker than the greaves.
+    parts.push_back(part(Shape::bar(-3, kThigh, 7.5, 6.5, 3.5), hipJoint, leg.upper, kSteel, 6, shift - 1));
 
     Part foot = part(Shape::polygon({{-6.5, -8}, {-6.5, 13.5}, {-4, 16}, {0.5, 14}, {3.5, 4.5}, {4.5, -4.5}, {1, -9}}),
-                     leg.end, 90 - toe, kSteel, Relief::Plate, 2.5, shift);
+                     leg.end, 90 - toe, kSteel, 2.5, shift);
     foot.detail = [](double u, double, Paint& p) {
         if (u < -4.6) {  // rubber sole
             p.ramp = &kGun;
@@ -110,22 +110,23 @@ std::vector<Part> legParts(Vec hipJoint, Vec ankle, double toe, int shift) {
     };
     parts.push_back(foot);
 
-    Part shin = part(Shape::bar(0, kShin - 2, 7, 8.5, 3.5), leg.joint, leg.lower, kSteel, Relief::Round, 7, shift);
+    // The greave stops short of the ankle so that its corners never poke out under the sole.
+    Part shin = part(Shape::bar(0, kShin - 2, 7, 8.5, 3.5), leg.joint, leg.lower, kSteel, 7, shift);
     shin.detail = [](double, double v, Paint& p) {
-        if (v > 11 && v < 12.1) p.level = std::max(0, p.level - 1);
+        if (v > 11 && v < 12.1) p.level = std::max(0, p.level - 1);  // plate seam
     };
     shin.castsShadow = true;
     parts.push_back(shin);
-    parts.push_back(part(Shape::ellipse(1, 0, 6, 5.5), leg.joint, leg.upper, kSteel, Relief::Round, 5.5, shift));
+    parts.push_back(part(Shape::ellipse(1, 0, 6, 5.5), leg.joint, leg.upper, kSteel, 5.5, shift));
     return parts;
 }
 
 std::vector<Part> headParts(Vec neck, double angle) {
     std::vector<Part> parts;
-    parts.push_back(part(Shape::polygon({{-6, -13}, {-4, -21}, {0.5, -20.5}, {3.5, -13}}), neck, angle, kSteel,
-                         Relief::Plate, 2, 0));
+    // The crest fin, under the helmet's rim.
+    parts.push_back(part(Shape::polygon({{-6, -13}, {-4, -21}, {0.5, -20.5}, {3.5, -13}}), neck, angle, kSteel, 2, 0));
 
-    Part head = part(Shape::bar(-17, 0, 9.5, 10, 6, 2), neck, angle, kSteel, Relief::Round, 5, 0);
+    Part head = part(Shape::bar(-17, 0, 9.5, 10, 6, 2), neck, angle, kSteel, 5, 0);
     head.detail = [](double u, double v, Paint& p) {
         if (u > 1.5 && v > -12.5 && v < -6.5) {  // the visor slit
             if (v < -11.5 || v > -7.5 || u < 2.5) p.level = 0, p.ramp = &kGun;
@@ -144,7 +145,7 @@ std::vector<Part> headParts(Vec neck, double angle) {
 }
 
 Part torsoPart(Vec neck, double angle) {
-    Part torso = part(Shape::bar(0, kTorso, 18, 12, 7, 1.5), neck, angle, kSteel, Relief::Plate, 3, 0);
+    Part torso = part(Shape::bar(0, kTorso, 18, 12, 7, 1.5), neck, angle, kSteel, 3, 0);
     torso.detail = [](double u, double v, Paint& p) {
         if (v > 21) {  // the waist: gunmetal bands
             p.ramp = &kInnards;
@@ -160,10 +161,14 @@ Part torsoPart(Vec neck, double angle) {
     return torso;
 }
 
-Part rolled(Part p, Vec centre, double degrees) {
+Vec rolled(Vec p, Vec centre, double degrees) {
     const double r = degrees * 3.14159265358979323846 / 180.0;
-    const Vec d = p.origin - centre;
-    p.origin = centre + Vec{d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
+    const Vec d = p - centre;
+    return centre + Vec{d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
+}
+
+Part rolled(Part p, Vec centre, double degrees) {
+    p.origin = rolled(p.origin, centre, degrees);
     p.angle += degrees;
     return p;
 }
@@ -189,7 +194,7 @@ Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, in
     add(farArm.pad);
     add(legParts(farHip, pose.farAnkle, pose.farToe, -1));
     add(legParts(nearHip, pose.nearAnkle, pose.nearToe, 0));
-    parts.push_back(part(Shape::bar(-5, 6, 12, 10, 3.5), pose.hip, torsoAngle, kGun, Relief::Round, 6, -1));
+    parts.push_back(part(Shape::bar(-5, 6, 12, 10, 3.5), pose.hip, torsoAngle, kGun, 6, -1));
     parts.push_back(torsoPart(neck, torsoAngle));
     add(headParts(neck - down * 1, torsoAngle - pose.headTilt));
     if (pose.farArmInFront) add(farArm.lower);
@@ -198,12 +203,25 @@ Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, in
     add(nearArm.lower);
     add(nearArm.pad);
 
+    if (pose.trail != Pose::Trail::None) {
+        const bool near = pose.trail == Pose::Trail::Near;
+        const Limb arm = near ? solve(nearShoulder, pose.nearWrist, kUpperArm, kForearm, -1)
+                              : solve(farShoulder, pose.farWrist, kUpperArm, kForearm, -1);
+        const Vec fist = arm.end + along(arm.lower + (near ? pose.nearFistTurn : pose.farFistTurn)) * 6;
+        const Vec motion = along(pose.trailAngle), across = ahead(pose.trailAngle);
+        // Just clear of the fist's sides, so that the lines show beside the arm behind it.
+        const double offsets[3] = {-9.5, 9.5, 13}, lengths[3] = {14, 18, 9}, starts[3] = {2, 0, -2};
+        for (int i = 0; i < 3; ++i) {
+            const Vec head = fist + across * offsets[i] + motion * starts[i];
+            figure.streak(rolled(head, pose.hip, pose.roll), rolled(head - motion * lengths[i], pose.hip, pose.roll),
+                          i == 1 ? pal::white : pal::steel3);
+        }
+    }
     for (const Part& p : parts) figure.paint(rolled(p, pose.hip, pose.roll));
     if (pose.charged) {
         const Limb arm = solve(nearShoulder, pose.nearWrist, kUpperArm, kForearm, -1);
-        Part tip = rolled(part(Shape::ellipse(0, 0, 1, 1), arm.end + along(arm.lower) * 11, 0, kSteel,
-                               Relief::Round, 1, 0), pose.hip, pose.roll);
-        figure.light(tip.origin, 9.5, {pal::white, pal::white, pal::glow, pal::glow, pal::steel3});
+        const Vec knuckles = rolled(arm.end + along(arm.lower) * 11, pose.hip, pose.roll);
+        figure.light(knuckles, 9.5, {pal::white, pal::white, pal::glow, pal::glow, pal::steel3});
     }
 
     const Canvas drawn = figure.render();

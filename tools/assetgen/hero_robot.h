@@ -20,6 +20,9 @@ struct Pose {
     double roll = 0;               // whole robot about the pelvis, degrees; positive tips it backwards
     int lift = 0;                  // rows between its lowest pixel and the ground
     bool charged = false;          // the near fist glows with the blast
+    enum class Trail { None, Near, Far } trail = Trail::None;  // speed lines behind a punching fist
+    double trailAngle = 90;        // which way that fist flies, as a bone angle (90 = ahead);
+                                   // the lines show only where the body does not hide them
 };
 
 // The robot in a cell of the given size, its ground point at `pivot`. Throws when the pose
