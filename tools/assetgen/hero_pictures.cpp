@@ -142,9 +142,9 @@ std::vector<Pose> falling() {
     over.farWrist = {-30, -86}, over.nearWrist = {-26, -92};
     Pose flat = idle();
     flat.roll = 90, flat.hip = {-6, -43}, flat.lean = 0;
-    flat.farAnkle = {-4, -6}, flat.nearAnkle = {4, -7};
-    flat.farToe = -30, flat.nearToe = -20;
-    flat.farWrist = {-14, -46}, flat.nearWrist = {-8, -40};
+    flat.farAnkle = {-6, -5}, flat.nearAnkle = {3, -6};
+    flat.farToe = -25, flat.nearToe = -10;
+    flat.farWrist = {-16, -52}, flat.nearWrist = {-2, -42};
     return {tip, over, flat};
 }
 
