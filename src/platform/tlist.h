@@ -77,5 +77,7 @@ public:
     iterator end() const { return iterator(nullptr); }
 
 private:
+    void BreakRing();  // empties the list and frees the sentinel's reference cycle
+
     LinkPtr head_;  // sentinel: head_->succ is the first link, the last link's succ is head_
 };

@@ -1,0 +1,269 @@
+#include "platform/tlist.h"
+
+#include <utility>
+
+// The links form a ring through the head sentinel: strong references run forwards (succ),
+// weak ones backwards (pred). The ring is a reference cycle, so the list breaks it when it
+// dies. Removed links are outside the ring but still point forwards into it.
+
+namespace {
+
+// The sentinel is the only empty link that is still part of a ring; removed links are
+// empty too, but their successor no longer points back at them.
+bool IsSentinel(const TLink* link) {
+    return !link->value && link->succ && link->succ->pred.lock().get() == link;
+}
+
+LinkPtr MakeSentinel() {
+    auto head = std::make_shared<TLink>();
+    head->succ = head;
+    head->pred = head;
+    return head;
+}
+
+// Puts a new link holding obj between two neighbouring links of a ring.
+LinkPtr Splice(ObjectPtr obj, LinkPtr before, LinkPtr after) {  // by value: callers pass fields it rewrites
+    auto link = std::make_shared<TLink>();
+    link->value = std::move(obj);
+    link->pred = before;
+    link->succ = after;
+    before->succ = link;
+    after->pred = link;
+    return link;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TLink
+
+LinkPtr TLink::NextLink() const {
+    LinkPtr link = succ;
+    while (link) {
+        if (link->value) return link;
+        if (IsSentinel(link.get())) return nullptr;
+        link = link->succ;
+    }
+    return nullptr;
+}
+
+LinkPtr TLink::PrevLink() const {
+    LinkPtr link = pred.lock();
+    while (link) {
+        if (link->value) return link;
+        if (IsSentinel(link.get())) return nullptr;
+        link = link->pred.lock();
+    }
+    return nullptr;
+}
+
+void TLink::Remove() {
+    if (!value) return;  // already removed, or the sentinel
+    ObjectPtr released = std::move(value);  // freed last, in case its destructor reaches the list
+    LinkPtr before = pred.lock();
+    LinkPtr after = succ;
+    LinkPtr self = before ? before->succ : nullptr;  // the predecessor may hold our last reference
+    if (before) before->succ = after;
+    if (after) after->pred = before;
+}
+
+// ---------------------------------------------------------------- TList
+
+TList::TList() : head_(MakeSentinel()) {}
+
+TList::~TList() { BreakRing(); }
+
+void TList::BreakRing() {
+    if (!head_) return;
+    Clear();
+    head_->succ.reset();
+    head_->pred.reset();
+    head_.reset();
+}
+
+TList::TList(TList&& other) noexcept : head_(std::exchange(other.head_, MakeSentinel())) {}
+
+TList& TList::operator=(TList&& other) noexcept {
+    if (this != &other) {
+        BreakRing();
+        head_ = std::exchange(other.head_, MakeSentinel());
+    }
+    return *this;
+}
+
+void TList::Clear() {
+    while (head_->succ != head_) head_->succ->Remove();
+}
+
+bool TList::IsEmpty() const { return head_->succ == head_; }
+
+bool TList::Contains(const ObjectPtr& obj) const { return FindLink(obj) != nullptr; }
+
+LinkPtr TList::AddFirst(ObjectPtr obj) {
+    if (!obj) return nullptr;
+    return Splice(std::move(obj), head_, head_->succ);
+}
+
+LinkPtr TList::AddLast(ObjectPtr obj) {
+    if (!obj) return nullptr;
+    return Splice(std::move(obj), head_->pred.lock(), head_);
+}
+
+ObjectPtr TList::First() const {
+    LinkPtr link = FirstLink();
+    return link ? link->value : nullptr;
+}
+
+ObjectPtr TList::Last() const {
+    LinkPtr link = LastLink();
+    return link ? link->value : nullptr;
+}
+
+ObjectPtr TList::RemoveFirst() {
+    LinkPtr link = FirstLink();
+    if (!link) return nullptr;
+    ObjectPtr value = link->value;
+    link->Remove();
+    return value;
+}
+
+ObjectPtr TList::RemoveLast() {
+    LinkPtr link = LastLink();
+    if (!link) return nullptr;
+    ObjectPtr value = link->value;
+    link->Remove();
+    return value;
+}
+
+LinkPtr TList::FirstLink() const { return head_->NextLink(); }
+
+LinkPtr TList::LastLink() const { return head_->PrevLink(); }
+
+LinkPtr TList::InsertBeforeLink(ObjectPtr obj, const LinkPtr& link) {
+    if (!obj || !link || !link->value) return nullptr;  // only links still in a list
+    return Splice(std::move(obj), link->pred.lock(), link);
+}
+
+LinkPtr TList::InsertAfterLink(ObjectPtr obj, const LinkPtr& link) {
+    if (!obj || !link || !link->value) return nullptr;
+    return Splice(std::move(obj), link, link->succ);
+}
+
+LinkPtr TList::FindLink(const ObjectPtr& obj) const {
+    if (!obj) return nullptr;
+    for (LinkPtr link = FirstLink(); link; link = link->NextLink()) {
+        if (link->value == obj) return link;
+    }
+    return nullptr;
+}
+
+ObjectPtr TList::ValueAtIndex(int index) const {
+    if (index < 0) return nullptr;
+    for (LinkPtr link = FirstLink(); link; link = link->NextLink()) {
+        if (index-- == 0) return link->value;
+    }
+    return nullptr;
+}
+
+int TList::Count() const {
+    int count = 0;
+    for (LinkPtr link = FirstLink(); link; link = link->NextLink()) ++count;
+    return count;
+}
+
+bool TList::Remove(const ObjectPtr& obj) {
+    LinkPtr link = FindLink(obj);
+    if (!link) return false;
+    link->Remove();
+    return true;
+}
+
+void TList::Swap(TList& other) { std::swap(head_, other.head_); }
+
+TList TList::Copy() const {
+    TList copy;
+    for (LinkPtr link = FirstLink(); link; link = link->NextLink()) copy.AddLast(link->value);
+    return copy;
+}
+
+void TList::Reverse() {
+    // Collected first: rewiring one link at a time would drop links still to be visited.
+    std::vector<LinkPtr> ring{head_};
+    for (LinkPtr link = head_->succ; link != head_; link = link->succ) ring.push_back(link);
+    const std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        ring[i]->succ = ring[(i + n - 1) % n];
+        ring[i]->pred = ring[(i + 1) % n];
+    }
+}
+
+TList TList::Reversed() const {
+    TList copy;
+    for (LinkPtr link = FirstLink(); link; link = link->NextLink()) copy.AddFirst(link->value);
+    return copy;
+}
+
+// Bottom-up merge sort: runs of 1, 2, 4, ... links are merged pairwise, relinking the ring
+// as it goes, until a pass merges only once. The second run's head is taken only when it
+// compares strictly greater, so equal objects keep their order.
+void TList::Sort(bool ascending, const Compare& compare) {
+    if (!compare) return;
+    const int sign = ascending ? 1 : -1;
+    // Relinking drops the only strong reference to links not yet merged; hold them all.
+    std::vector<LinkPtr> keepAlive;
+    for (LinkPtr link = head_->succ; link != head_; link = link->succ) keepAlive.push_back(link);
+    for (int runLength = 1;; runLength *= 2) {
+        int merges = 0;
+        LinkPtr tail = head_;
+        LinkPtr p = head_->succ;
+        while (p != head_) {
+            ++merges;
+            LinkPtr q = p;
+            int pSize = 0;
+            while (pSize < runLength && q != head_) {
+                ++pSize;
+                q = q->succ;
+            }
+            int qSize = runLength;
+            while (pSize > 0 || (qSize > 0 && q != head_)) {
+                LinkPtr next;
+                bool takeFirst;
+                if (pSize == 0) {
+                    takeFirst = false;
+                } else if (qSize == 0 || q == head_) {
+                    takeFirst = true;
+                } else {
+                    takeFirst = compare(p->value, q->value) * sign <= 0;
+                }
+                if (takeFirst) {
+                    next = p;
+                    p = p->succ;
+                    --pSize;
+                } else {
+                    next = q;
+                    q = q->succ;
+                    --qSize;
+                }
+                next->pred = tail;
+                tail->succ = next;
+                tail = std::move(next);
+            }
+            p = q;
+        }
+        tail->succ = head_;
+        head_->pred = tail;
+        if (merges <= 1) return;
+    }
+}
+
+std::vector<ObjectPtr> TList::ToArray() const {
+    std::vector<ObjectPtr> values;
+    for (LinkPtr link = FirstLink(); link; link = link->NextLink()) values.push_back(link->value);
+    return values;
+}
+
+TList::iterator& TList::iterator::operator++() {
+    link_ = link_->NextLink();
+    return *this;
+}
+
+TList::iterator TList::begin() const { return iterator(FirstLink()); }
