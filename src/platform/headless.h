@@ -36,6 +36,9 @@ void At(int64_t atMs, std::function<void()> action);
 uint32_t Pixel(int x, int y);
 const std::vector<uint32_t>& Framebuffer();
 int PresentCount();
+// Long scenario runs that never look at the picture may switch the rendering off (the draw
+// calls are still made, nothing is rasterised). On by default.
+void SetDrawingEnabled(bool enabled);
 bool WriteFramebufferPng(const std::string& path);  // for looking at a test's picture
 
 struct SoundStart {

@@ -1,0 +1,74 @@
+// Loading pictures from the embedded store and drawing their frames and text.
+
+#include "platform/backend.h"
+#include "platform/embedded_store.h"
+#include "platform/font8x16.h"
+#include "platform/image_cut.h"
+#include "platform/platform.h"
+#include "platform/png_decode.h"
+
+namespace {
+
+struct LoadedPicture {
+    std::string name;
+    platform::Picture picture;
+};
+
+LoadedPicture LoadPicture(const std::string& incbinName) {
+    platform::EmbeddedFile file = platform::FindEmbeddedFile(incbinName, "picture");
+    try {
+        return {file.name, platform::DecodePng(file.bytes, file.size)};
+    } catch (const std::exception& e) {
+        throw AssetError("cannot decode picture " + file.name + ": " + e.what());
+    }
+}
+
+void DrawFrameAt(const TImage& image, const FrameData& frame, float x, float y,
+                 const platform::DrawState& state) {
+    platform::Quad quad = platform::FrameQuad(image.width, image.height, image.handle_x, image.handle_y,
+                                              x, y, state.scaleX, state.scaleY);
+    platform::ActiveBackend().DrawFrame(frame, quad, state);
+}
+
+}  // namespace
+
+ImagePtr LoadImageFile(const std::string& name, int flags) {
+    LoadedPicture loaded = LoadPicture(name);
+    const auto& picture = loaded.picture;
+    return platform::CutImage(loaded.name, picture, picture.width, picture.height, 0, 1, flags,
+                              platform::ActiveBackend());
+}
+
+ImagePtr LoadImageStrip(const std::string& name, int cellWidth, int cellHeight, int firstCell,
+                        int cellCount, int flags) {
+    LoadedPicture loaded = LoadPicture(name);
+    return platform::CutImage(loaded.name, loaded.picture, cellWidth, cellHeight, firstCell, cellCount,
+                              flags, platform::ActiveBackend());
+}
+
+void SetImagePivot(const ImagePtr& image, float x, float y) {
+    if (!image) return;
+    image->handle_x = x;
+    image->handle_y = y;
+}
+
+void CenterImagePivot(const ImagePtr& image) {
+    if (!image) return;
+    image->handle_x = static_cast<float>(image->width) * 0.5f;
+    image->handle_y = static_cast<float>(image->height) * 0.5f;
+}
+
+void DrawImageFrame(const ImagePtr& image, float x, float y, int frame) {
+    if (!image || frame < 0 || frame >= image->frameCount() || !image->frames[frame]) return;
+    DrawFrameAt(*image, *image->frames[frame], x, y, platform::CurrentDrawState());
+}
+
+void DrawString(const std::string& text, float x, float y) {
+    const platform::DrawState& state = platform::CurrentDrawState();
+    const ImagePtr& font = platform::ActiveBackend().FontImage();
+    platform::LayoutText(text, x, y, state.scaleX, [&](int glyph, float gx, float gy) {
+        DrawFrameAt(*font, *font->frames[glyph], gx, gy, state);
+    });
+}
+
+int FontHeight() { return font8x16::kHeight; }

@@ -1,0 +1,41 @@
+// Keyboard and event calls. Each first lets the backend take in pending window messages so
+// the tables are current when read.
+
+#include "platform/backend.h"
+#include "platform/platform.h"
+
+namespace {
+
+platform::InputState& PumpedInput() {
+    auto& backend = platform::ActiveBackend();
+    backend.PumpEvents();
+    return backend.Input();
+}
+
+}  // namespace
+
+int KeyIsDown(int key) { return PumpedInput().IsDown(key); }
+
+int KeyPresses(int key) { return PumpedInput().TakePresses(key); }
+
+void ClearKeys() { PumpedInput().ClearKeys(); }
+
+int WaitForKey() {
+    auto& backend = platform::ActiveBackend();
+    ClearKeys();
+    for (;;) {
+        backend.PumpEvents();
+        auto& input = backend.Input();
+        if (input.QuitPending()) return 0;
+        if (int key = input.TakeAnyHit()) return key;
+        backend.WaitBetweenPolls();
+    }
+}
+
+int NextTypedChar() { return PumpedInput().NextTypedChar(); }
+
+const TEvent* PeekQueuedEvent() { return PumpedInput().PeekEvent(); }
+
+int TakeEvent() { return PumpedInput().TakeEvent(); }
+
+const TEvent& CurrentEvent() { return platform::ActiveBackend().Input().Current(); }

@@ -1,0 +1,79 @@
+#pragma once
+// What a backend provides behind the free functions of platform.h. Everything the two
+// backends share (drawing state, embedded files, decoding, strip cutting, key tables, event
+// queue, random numbers, placement of frames and text) lives outside them; a backend only
+// puts pixels on its screen, moves its clock and talks to its window system.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/draw_geometry.h"
+#include "platform/draw_state.h"
+#include "platform/input_state.h"
+#include "platform/platform.h"
+
+// One frame's picture in the form its backend draws it from.
+struct FrameData {
+    virtual ~FrameData() = default;
+};
+
+namespace platform {
+
+class Mixer;
+struct Picture;
+
+struct CellRect {
+    int x = 0, y = 0, width = 0, height = 0;  // px within the picture
+};
+
+class Backend {
+public:
+    Backend();
+    virtual ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    InputState& Input() { return input_; }
+    virtual Mixer& Audio();           // the mixer every channel of this backend plays on
+    const ImagePtr& FontImage();      // the default font as frames of this backend
+
+    // Window and frame.
+    virtual void SetWindowTitle(const std::string& title) = 0;
+    virtual bool OpenWindow(int width, int height, int depth, int hertz, int flags) = 0;
+    virtual void ClearScreen() = 0;
+    virtual void PresentFrame(int sync) = 0;
+
+    // Input: moves pending window messages into Input().
+    virtual void PumpEvents() = 0;
+    // WaitForKey's pause between two polls. Must end some time: a backend that can tell the
+    // wait would never end throws instead.
+    virtual void WaitBetweenPolls() = 0;
+
+    // Pictures.
+    virtual std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell) = 0;
+    virtual void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) = 0;
+
+    // Sounds: fill data->samples from the Ogg bytes (which stay valid for the whole run) and
+    // then set data->ready, now or later.
+    virtual void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
+                             std::size_t size) = 0;
+
+    // Time.
+    virtual int64_t ClockMs() = 0;
+    virtual void SleepMs(int ms) = 0;
+
+protected:
+    InputState input_;
+    std::shared_ptr<Mixer> mixer_;
+
+private:
+    ImagePtr font_;
+};
+
+// The backend the free functions use. A headless one is made when none was chosen.
+Backend& ActiveBackend();
+void SetActiveBackend(std::unique_ptr<Backend> backend);
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/backend_headless.h"
+
+#include <stdexcept>
+
+#include "platform/mixer.h"
+#include "platform/ogg_decode.h"
+#include "platform/png_decode.h"
+#include "platform/sound_data.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
+
+// The first 1/60 s boundary strictly after `now`, rounded up to whole ms.
+int64_t NextSixtiethAfter(int64_t now) {
+    int64_t tick = now * 60 / 1000 + 1;
+    return (tick * 1000 + 59) / 60;
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend() {
+    screen_.width = kScreenWidth;
+    screen_.height = kScreenHeight;
+    screen_.pixels.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kOpaqueBlack);
+    mixer_->FollowClock([this] { return clock_.Now(); });
+    mixer_->SetStartHook([this](const std::string& name, int channelId) {
+        soundLog_.push_back(headless::SoundStart{name, channelId, clock_.Now()});
+    });
+}
+
+HeadlessBackend::~HeadlessBackend() { mixer_->Detach(); }  // channels may outlive this backend
+
+bool HeadlessBackend::OpenWindow(int, int, int, int, int) {
+    windowOpen_ = true;
+    return true;
+}
+
+void HeadlessBackend::ClearScreen() { std::fill(screen_.pixels.begin(), screen_.pixels.end(), kOpaqueBlack); }
+
+void HeadlessBackend::PresentFrame(int sync) {
+    clock_.Poll();
+    ++presents_;
+    if (sync == -1) clock_.AdvanceTo(NextSixtiethAfter(clock_.Now()));
+}
+
+void HeadlessBackend::WaitBetweenPolls() {
+    if (!clock_.RunToNextAction()) {
+        throw std::runtime_error(
+            "headless: waiting for a key, but no key is pressed and no scripted action is left "
+            "(script one with headless::At before the wait)");
+    }
+}
+
+std::shared_ptr<FrameData> HeadlessBackend::MakeFrame(const Picture& picture, const CellRect& cell) {
+    auto frame = std::make_shared<HeadlessFrame>();
+    frame->pixels.width = cell.width;
+    frame->pixels.height = cell.height;
+    frame->pixels.pixels.resize(static_cast<std::size_t>(cell.width) * cell.height);
+    std::uint32_t* out = frame->pixels.pixels.data();
+    for (int y = 0; y < cell.height; ++y) {
+        for (int x = 0; x < cell.width; ++x) {
+            const std::uint8_t* p = picture.PixelAt(cell.x + x, cell.y + y);
+            *out++ = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+        }
+    }
+    return frame;
+}
+
+void HeadlessBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) {
+    if (!drawingEnabled_) return;
+    if (auto* own = dynamic_cast<const HeadlessFrame*>(&frame)) RasterizeFrame(screen_, own->pixels, quad, state);
+}
+
+void HeadlessBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
+                                  std::size_t size) {
+    // Tests need sounds ready at once, so no worker thread here.
+    OggStream stream(bytes, size);
+    data->samples = stream.DecodeAll();
+    data->ready.store(true, std::memory_order_release);
+}
+
+}  // namespace platform

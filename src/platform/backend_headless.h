@@ -1,0 +1,59 @@
+#pragma once
+// The backend for tests and tools: no window, no device, nothing waits in real time. Its
+// clock is virtual, its screen is a framebuffer the draw calls really render into, and it
+// logs every sound that starts.
+
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/raster.h"
+#include "platform/virtual_clock.h"
+
+namespace platform {
+
+struct HeadlessFrame : FrameData {
+    PixelBuffer pixels;  // 0xAARRGGBB
+};
+
+class HeadlessBackend : public Backend {
+public:
+    static constexpr int kScreenWidth = 800;
+    static constexpr int kScreenHeight = 600;
+
+    HeadlessBackend();
+    ~HeadlessBackend() override;
+
+    void SetWindowTitle(const std::string& title) override { title_ = title; }
+    bool OpenWindow(int width, int height, int depth, int hertz, int flags) override;
+    void ClearScreen() override;
+    void PresentFrame(int sync) override;
+    void PumpEvents() override { clock_.Poll(); }
+    void WaitBetweenPolls() override;
+    std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell) override;
+    void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
+    void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
+                     std::size_t size) override;
+    int64_t ClockMs() override { return clock_.Now(); }
+    void SleepMs(int ms) override { clock_.AdvanceBy(ms); }
+
+    VirtualClock& Clock() { return clock_; }
+    const PixelBuffer& Screen() const { return screen_; }
+    int PresentCount() const { return presents_; }
+    const std::vector<headless::SoundStart>& SoundLog() const { return soundLog_; }
+    const std::string& Title() const { return title_; }
+    bool WindowOpen() const { return windowOpen_; }
+    void SetDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
+
+private:
+    VirtualClock clock_;
+    PixelBuffer screen_;
+    int presents_ = 0;
+    std::vector<headless::SoundStart> soundLog_;
+    std::string title_;
+    bool windowOpen_ = false;
+    bool drawingEnabled_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+// Test control of the headless backend.
+
+#include <stdexcept>
+
+#include "platform/backend_headless.h"
+#include "platform/headless.h"
+#include "platform/png_encode.h"
+
+namespace headless {
+namespace {
+
+platform::HeadlessBackend& Active() {
+    auto* backend = dynamic_cast<platform::HeadlessBackend*>(&platform::ActiveBackend());
+    if (!backend) throw std::logic_error("headless control used while another backend is active");
+    return *backend;
+}
+
+}  // namespace
+
+void Use() { platform::SetActiveBackend(std::make_unique<platform::HeadlessBackend>()); }
+
+void AdvanceMs(int64_t ms) { Active().Clock().AdvanceBy(ms); }
+int64_t NowMs() { return Active().Clock().Now(); }
+void SetMsPerPoll(int64_t ms) { Active().Clock().SetMsPerPoll(ms); }
+
+void PressKey(int key) {
+    auto& input = Active().Input();
+    input.KeyDown(key);
+    if (int c = platform::TypedCharOfKey(key)) input.TypeChar(c);
+}
+
+void ReleaseKey(int key) { Active().Input().KeyUp(key); }
+void TypeChar(int c) { Active().Input().TypeChar(c); }
+void RequestClose() { Active().Input().RequestClose(); }
+
+void At(int64_t atMs, std::function<void()> action) { Active().Clock().At(atMs, std::move(action)); }
+
+uint32_t Pixel(int x, int y) {
+    const auto& screen = Active().Screen();
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return 0;
+    return screen.pixels[static_cast<std::size_t>(y) * screen.width + x];
+}
+
+const std::vector<uint32_t>& Framebuffer() { return Active().Screen().pixels; }
+int PresentCount() { return Active().PresentCount(); }
+bool WriteFramebufferPng(const std::string& path) { return platform::WritePng(path, Active().Screen()); }
+const std::vector<SoundStart>& SoundLog() { return Active().SoundLog(); }
+std::string WindowTitle() { return Active().Title(); }
+bool WindowOpen() { return Active().WindowOpen(); }
+void SetDrawingEnabled(bool enabled) { Active().SetDrawingEnabled(enabled); }
+
+}  // namespace headless

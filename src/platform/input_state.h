@@ -1,0 +1,52 @@
+#pragma once
+// Keyboard tables, typed characters, the event queue and close requests. Both backends feed
+// it the same way, so the game sees real and scripted input alike.
+
+#include <array>
+#include <deque>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+class InputState {
+public:
+    // Fed by the backend.
+    void KeyDown(int key);    // event 513, key held, one more hit
+    void KeyRepeat(int key);  // event 516 only: auto-repeat is not a new hit
+    void KeyUp(int key);      // event 514, key released
+    void TypeChar(int c);
+    void RequestClose();      // event 259
+
+    // Read by the game.
+    int IsDown(int key) const;
+    int TakePresses(int key);
+    void ClearKeys();
+    int TakeAnyHit();  // the lowest key code hit since the last ClearKeys, 0 when none
+    int NextTypedChar();
+    const TEvent* PeekEvent() const;
+    int TakeEvent();
+    const TEvent& Current() const { return current_; }
+    int TakeCloseRequest();
+    bool QuitPending() const { return quitPending_; }
+
+private:
+    struct KeyEntry {
+        bool down = false;
+        int hits = 0;
+    };
+    void Queue(int id, int data);
+
+    std::array<KeyEntry, 256> keys_{};
+    std::deque<int> typed_;
+    std::deque<TEvent> events_;
+    TEvent current_;
+    bool closeRequested_ = false;
+    bool quitPending_ = false;
+};
+
+// The character a key types by itself (lower-case letters, digits, space, Enter, Escape,
+// Backspace, Tab), or 0 for keys that type nothing (arrows, modifiers, function keys).
+int TypedCharOfKey(int key);
+
+}  // namespace platform

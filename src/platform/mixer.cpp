@@ -1,0 +1,274 @@
+#include "platform/mixer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "platform/sound_data.h"
+
+namespace platform {
+
+struct Voice {
+    int channelId = 0;
+    SoundPtr sound;         // null: never had a sound
+    double position = 0.0;  // frames into the sound
+    float volume = 1.0f;
+    float pan = 0.0f;
+    float rate = 1.0f;
+    bool paused = false;
+    bool ended = false;     // played out or stopped
+    bool started = false;   // unpaused at least once since it was cued
+    bool listed = false;    // in the mixer's active list
+};
+
+class MixerChannel : public TChannel {
+public:
+    MixerChannel(std::shared_ptr<Mixer> mixer, std::shared_ptr<Voice> voice)
+        : mixer_(std::move(mixer)), voice_(std::move(voice)) {
+        id = voice_->channelId;
+    }
+
+    void Stop() override { mixer_->Stop(*voice_); }
+    void SetPaused(int paused) override { mixer_->SetPaused(*voice_, paused != 0); }
+    void SetVolume(float volume) override {
+        mixer_->Adjust(*voice_, [&](Voice& v) { v.volume = std::clamp(volume, 0.0f, 1.0f); });
+    }
+    void SetPan(float pan) override {
+        mixer_->Adjust(*voice_, [&](Voice& v) { v.pan = std::clamp(pan, -1.0f, 1.0f); });
+    }
+    void SetDepth(float) override {}
+    void SetRate(float rate) override {
+        mixer_->Adjust(*voice_, [&](Voice& v) { v.rate = std::max(rate, 0.0f); });
+    }
+    int Playing() const override { return mixer_->Playing(*voice_) ? 1 : 0; }
+
+    Mixer& OwnMixer() const { return *mixer_; }
+    const std::shared_ptr<Voice>& OwnVoice() const { return voice_; }
+
+private:
+    std::shared_ptr<Mixer> mixer_;
+    std::shared_ptr<Voice> voice_;
+};
+
+namespace {
+
+constexpr float kKnee = 0.8f;
+constexpr float kSampleScale = 1.0f / 32768.0f;
+
+std::atomic<int> g_nextChannelId{1};
+
+const SoundData* ReadyData(const Voice& voice) {
+    if (!voice.sound || !voice.sound->data) return nullptr;
+    const SoundData* data = voice.sound->data.get();
+    return data->ready.load(std::memory_order_acquire) ? data : nullptr;
+}
+
+bool Audible(const Voice& voice) { return voice.sound && !voice.paused && !voice.ended; }
+
+double StepOf(const Voice& voice, const SoundData& data) {
+    return static_cast<double>(voice.rate) * data.rate / Mixer::kOutputRate;
+}
+
+// Moves the play position past the end: wraps a looping sound, ends any other.
+void SettleEnd(Voice& voice, std::size_t length) {
+    if (voice.position < static_cast<double>(length)) return;
+    if (voice.sound->loops && length > 0) {
+        voice.position = std::fmod(voice.position, static_cast<double>(length));
+    } else {
+        voice.ended = true;
+    }
+}
+
+void RenderVoice(Voice& voice, const SoundData& data, float* out, int frames) {
+    const std::size_t length = data.Frames();
+    const int channels = data.channels;
+    const std::int16_t* samples = data.samples.data();
+    const bool loops = voice.sound->loops;
+    const double step = StepOf(voice, data);
+    const float gainLeft = voice.volume * std::min(1.0f, 1.0f - voice.pan) * kSampleScale;
+    const float gainRight = voice.volume * std::min(1.0f, 1.0f + voice.pan) * kSampleScale;
+
+    for (int i = 0; i < frames; ++i) {
+        SettleEnd(voice, length);
+        if (voice.ended) return;
+        const std::size_t i0 = static_cast<std::size_t>(voice.position);
+        std::size_t i1 = i0 + 1;
+        if (i1 >= length) i1 = loops ? 0 : i0;
+        const float frac = static_cast<float>(voice.position - static_cast<double>(i0));
+        const float l0 = samples[i0 * channels], l1 = samples[i1 * channels];
+        const float left = l0 + (l1 - l0) * frac;
+        float right = left;
+        if (channels == 2) {
+            const float r0 = samples[i0 * 2 + 1], r1 = samples[i1 * 2 + 1];
+            right = r0 + (r1 - r0) * frac;
+        }
+        out[2 * i] += left * gainLeft;
+        out[2 * i + 1] += right * gainRight;
+        voice.position += step;
+    }
+    SettleEnd(voice, length);
+}
+
+}  // namespace
+
+float SoftLimit(float sample) {
+    const float magnitude = std::fabs(sample);
+    if (magnitude <= kKnee) return sample;
+    if (!(magnitude < 1e30f)) return sample > 0 ? 1.0f : (sample < 0 ? -1.0f : 0.0f);  // inf, NaN
+    const float over = magnitude - kKnee;
+    const float room = 1.0f - kKnee;
+    const float limited = kKnee + room * over / (over + room);
+    return std::copysign(std::min(limited, 0.99997f), sample);
+}
+
+std::shared_ptr<Mixer> Mixer::Create() {
+    auto mixer = std::shared_ptr<Mixer>(new Mixer());
+    mixer->active_.reserve(64);
+    return mixer;
+}
+
+Mixer::~Mixer() = default;
+
+void Mixer::FollowClock(std::function<int64_t()> clockMs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    clock_ = std::move(clockMs);
+    clockMs_ = clock_ ? clock_() : 0;
+}
+
+void Mixer::SetStartHook(StartHook hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    startHook_ = std::move(hook);
+}
+
+void Mixer::Detach() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    CatchUpLocked();
+    clock_ = nullptr;
+    startHook_ = nullptr;
+}
+
+ChannelPtr Mixer::NewChannel() {
+    auto voice = std::make_shared<Voice>();
+    voice->channelId = g_nextChannelId.fetch_add(1);
+    return std::make_shared<MixerChannel>(shared_from_this(), voice);
+}
+
+bool Mixer::Start(const ChannelPtr& channel, const SoundPtr& sound, bool paused) {
+    auto* mixerChannel = dynamic_cast<MixerChannel*>(channel.get());
+    if (!mixerChannel) return false;
+    mixerChannel->OwnMixer().StartVoice(mixerChannel->OwnVoice(), sound, paused);
+    return true;
+}
+
+void Mixer::StartVoice(const std::shared_ptr<Voice>& voice, const SoundPtr& sound, bool paused) {
+    StartHook hook;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        CatchUpLocked();
+        SweepLocked();
+        voice->sound = sound;
+        voice->position = 0.0;
+        voice->paused = paused;
+        voice->ended = !sound;
+        voice->started = !paused;
+        if (sound && !voice->listed) {
+            active_.push_back(voice);
+            voice->listed = true;
+        }
+        if (sound && !paused) hook = startHook_;
+    }
+    if (hook) hook(sound->name, voice->channelId);
+}
+
+void Mixer::SetPaused(Voice& voice, bool paused) {
+    StartHook hook;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        CatchUpLocked();
+        if (!voice.sound || voice.ended) return;
+        if (paused) {
+            voice.paused = true;
+            return;
+        }
+        voice.paused = false;
+        if (!voice.started) {
+            voice.started = true;
+            hook = startHook_;
+        }
+    }
+    if (hook) hook(voice.sound->name, voice.channelId);
+}
+
+void Mixer::Stop(Voice& voice) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    CatchUpLocked();
+    if (voice.sound) voice.ended = true;
+}
+
+void Mixer::Adjust(Voice& voice, const std::function<void(Voice&)>& change) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    CatchUpLocked();  // the old setting applies up to now
+    change(voice);
+}
+
+bool Mixer::Playing(Voice& voice) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    CatchUpLocked();
+    return Audible(voice);
+}
+
+int Mixer::ActiveVoices() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int count = 0;
+    for (const auto& voice : active_) count += voice->ended ? 0 : 1;
+    return count;
+}
+
+void Mixer::Mix(float* stereo, int frames) {
+    std::fill(stereo, stereo + 2 * static_cast<std::size_t>(frames), 0.0f);
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& voice : active_) {
+        if (!Audible(*voice)) continue;
+        if (const SoundData* data = ReadyData(*voice)) RenderVoice(*voice, *data, stereo, frames);
+    }
+    for (int i = 0; i < 2 * frames; ++i) stereo[i] = SoftLimit(stereo[i]);
+}
+
+void Mixer::CatchUpLocked() {
+    if (!clock_) return;
+    const int64_t now = clock_();
+    if (now > clockMs_) {
+        AdvanceLocked(now * kOutputRate / 1000 - clockMs_ * kOutputRate / 1000);
+    }
+    clockMs_ = now;
+}
+
+void Mixer::AdvanceLocked(int64_t frames) {
+    for (const auto& voice : active_) {
+        if (!Audible(*voice)) continue;
+        const SoundData* data = ReadyData(*voice);
+        if (!data) continue;  // still decoding: it starts once the samples are there
+        voice->position += static_cast<double>(frames) * StepOf(*voice, *data);
+        SettleEnd(*voice, data->Frames());
+    }
+}
+
+// Runs on the game thread only, so the last reference to a sound is never dropped inside
+// the audio callback.
+void Mixer::SweepLocked() {
+    auto finished = [](const std::shared_ptr<Voice>& voice) {
+        // A paused voice only its list still knows of can never be resumed.
+        return voice->ended || (voice->paused && voice.use_count() == 1);
+    };
+    for (auto& voice : active_) {
+        if (finished(voice)) {
+            voice->listed = false;
+            voice->sound.reset();
+        }
+    }
+    active_.erase(std::remove_if(active_.begin(), active_.end(),
+                                 [](const std::shared_ptr<Voice>& voice) { return !voice->listed; }),
+                  active_.end());
+}
+
+}  // namespace platform
