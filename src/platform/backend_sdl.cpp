@@ -1,0 +1,231 @@
+#include "platform/backend_sdl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/mixer.h"
+#include "platform/sdl_keymap.h"
+#include "platform/sound_data.h"
+
+namespace platform {
+namespace {
+
+constexpr double kSixtiethMs = 1000.0 / 60.0;
+constexpr int kAudioBufferFrames = 1024;
+
+void AudioCallback(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->Mix(reinterpret_cast<float*>(stream),
+                                    bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+SDL_BlendMode SdlBlendOf(int mode) {
+    switch (mode) {
+    case Blend::SOLID: return SDL_BLENDMODE_NONE;
+    case Blend::LIGHT: return SDL_BLENDMODE_ADD;
+    case Blend::SHADE: return SDL_BLENDMODE_MOD;
+    default: return SDL_BLENDMODE_BLEND;  // alpha, and mask on its cut-out texture
+    }
+}
+
+// Code points of a UTF-8 string; malformed bytes are dropped.
+template <typename Sink>
+void ForEachCodePoint(const char* text, Sink sink) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        int length = *p < 0x80 ? 1 : (*p >> 5) == 0x6 ? 2 : (*p >> 4) == 0xE ? 3 : (*p >> 3) == 0x1E ? 4 : 0;
+        if (length == 0) {
+            ++p;
+            continue;
+        }
+        int code = length == 1 ? *p : *p & (0x7F >> length);
+        int i = 1;
+        for (; i < length && (p[i] & 0xC0) == 0x80; ++i) code = (code << 6) | (p[i] & 0x3F);
+        if (i == length) sink(code);
+        p += i;
+    }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() : clockStart_(std::chrono::steady_clock::now()) {
+    // The game seeds its random numbers from the clock, so each run starts the clock at a
+    // different small reading; it stays far from the 32-bit limit for weeks.
+    using namespace std::chrono;
+    clockOffsetMs_ = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000000;
+}
+
+SdlBackend::~SdlBackend() {
+    if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);  // waits for a running callback
+    mixer_->Detach();
+    worker_.reset();
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_->renderer);
+        renderer_->renderer = nullptr;
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+Mixer& SdlBackend::Audio() {
+    if (!audioTried_) {
+        audioTried_ = true;
+        OpenAudio();
+    }
+    return *mixer_;
+}
+
+void SdlBackend::OpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{};
+        want.freq = Mixer::kOutputRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = kAudioBufferFrames;
+        want.callback = AudioCallback;
+        want.userdata = mixer_.get();
+        SDL_AudioSpec have{};
+        // No allowed changes: SDL converts our float stereo to whatever the device takes.
+        audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (audioDevice_) {
+            SDL_PauseAudioDevice(audioDevice_, 0);
+            return;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    // No sound card: play silently, but let sounds run out on time.
+    mixer_->FollowClock([this] { return ClockMs(); });
+}
+
+void SdlBackend::SetWindowTitle(const std::string& title) {
+    title_ = title;
+    if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
+    if (window_) return true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    videoStarted_ = true;
+    Uint32 flags = SDL_WINDOW_SHOWN | (depth != 0 ? SDL_WINDOW_FULLSCREEN : 0);
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Renderer* renderer = nullptr;
+    if (window_) {
+        // No SDL_RENDERER_PRESENTVSYNC: the play loop paces itself.
+        renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted_ = false;
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer, width, height);
+    renderer_ = std::make_shared<SdlRenderer>();
+    renderer_->renderer = renderer;
+    SDL_StartTextInput();
+    ClearScreen();
+    return true;
+}
+
+void SdlBackend::ClearScreen() {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_->renderer);
+}
+
+void SdlBackend::PaceToSixtieth() {
+    auto nowMs = [this] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - clockStart_).count();
+    };
+    double target = lastPacedMs_ + kSixtiethMs;
+    double now = nowMs();
+    if (lastPacedMs_ >= 0 && now < target) {
+        SDL_Delay(static_cast<Uint32>(std::lround(target - now)));
+        lastPacedMs_ = target;
+    } else {
+        lastPacedMs_ = now;  // first paced present, or already late: pace from here
+    }
+}
+
+void SdlBackend::PresentFrame(int sync) {
+    if (sync == -1) PaceToSixtieth();
+    if (renderer_) SDL_RenderPresent(renderer_->renderer);
+    PumpEvents();
+}
+
+void SdlBackend::PumpEvents() {
+    if (!videoStarted_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN: {
+        int key = VirtualKeyOf(event.key.keysym.sym);
+        if (key == 0) return;
+        if (event.key.repeat) input_.KeyRepeat(key);
+        else input_.KeyDown(key);
+        // Text input carries the printable characters; the control keys type theirs here.
+        if (key == 8 || key == 9 || key == 13 || key == 27) input_.TypeChar(TypedCharOfKey(key));
+        return;
+    }
+    case SDL_KEYUP: {
+        int key = VirtualKeyOf(event.key.keysym.sym);
+        if (key != 0) input_.KeyUp(key);
+        return;
+    }
+    case SDL_TEXTINPUT:
+        ForEachCodePoint(event.text.text, [this](int c) { input_.TypeChar(c); });
+        return;
+    case SDL_QUIT:  // also sent when the last window's close button is pressed
+        input_.RequestClose();
+        return;
+    default:
+        return;
+    }
+}
+
+std::shared_ptr<FrameData> SdlBackend::MakeFrame(const Picture& picture, const CellRect& cell) {
+    return std::make_shared<SdlFrame>(renderer_, picture, cell);
+}
+
+void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) {
+    auto* own = dynamic_cast<const SdlFrame*>(&frame);
+    if (!own || !renderer_) return;
+    const float width = std::fabs(quad.x1 - quad.x0), height = std::fabs(quad.y1 - quad.y0);
+    if (!(width > 0) || !(height > 0)) return;
+    const int mode = EffectiveBlend(state.blend);
+    SDL_Texture* texture = const_cast<SdlFrame*>(own)->Texture(renderer_, mode == Blend::MASK);
+    if (!texture) return;
+
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(state.red), static_cast<Uint8>(state.green),
+                           static_cast<Uint8>(state.blue));
+    const bool usesAlpha = mode == Blend::ALPHA || mode == Blend::LIGHT;
+    SDL_SetTextureAlphaMod(texture, usesAlpha ? static_cast<Uint8>(std::lround(state.alpha * 255.0f)) : 255);
+    SDL_SetTextureBlendMode(texture, SdlBlendOf(mode));
+
+    SDL_FRect target{std::min(quad.x0, quad.x1), std::min(quad.y0, quad.y1), width, height};
+    int flip = SDL_FLIP_NONE;
+    if (quad.x1 < quad.x0) flip |= SDL_FLIP_HORIZONTAL;
+    if (quad.y1 < quad.y0) flip |= SDL_FLIP_VERTICAL;
+    SDL_RenderCopyExF(renderer_->renderer, texture, nullptr, &target, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
+                             std::size_t size) {
+    if (!worker_) worker_ = std::make_unique<SoundWorker>();
+    worker_->Enqueue(data, bytes, size);
+}
+
+int64_t SdlBackend::ClockMs() {
+    using namespace std::chrono;
+    return clockOffsetMs_ + duration_cast<milliseconds>(steady_clock::now() - clockStart_).count();
+}
+
+}  // namespace platform
+
+void UseSdlBackend() { platform::SetActiveBackend(std::make_unique<platform::SdlBackend>()); }

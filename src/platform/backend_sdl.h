@@ -1,0 +1,53 @@
+#pragma once
+// The real backend: one SDL2 window with a 2D renderer, the keyboard, and the mixer on an
+// SDL audio device (silent, but still timed, when there is no device).
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/sdl_frame.h"
+#include "platform/sound_worker.h"
+
+namespace platform {
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+
+    Mixer& Audio() override;
+    void SetWindowTitle(const std::string& title) override;
+    bool OpenWindow(int width, int height, int depth, int hertz, int flags) override;
+    void ClearScreen() override;
+    void PresentFrame(int sync) override;
+    void PumpEvents() override;
+    void WaitBetweenPolls() override { SDL_Delay(5); }
+    std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell) override;
+    void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
+    void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
+                     std::size_t size) override;
+    int64_t ClockMs() override;
+    void SleepMs(int ms) override { SDL_Delay(static_cast<Uint32>(ms)); }
+
+private:
+    void OpenAudio();
+    void HandleEvent(const SDL_Event& event);
+    void PaceToSixtieth();
+
+    std::string title_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    std::shared_ptr<SdlRenderer> renderer_;
+    bool audioTried_ = false;
+    SDL_AudioDeviceID audioDevice_ = 0;
+    std::unique_ptr<SoundWorker> worker_;
+    std::chrono::steady_clock::time_point clockStart_;
+    int64_t clockOffsetMs_ = 0;
+    double lastPacedMs_ = -1.0;  // when the previous paced present went out
+};
+
+}  // namespace platform
