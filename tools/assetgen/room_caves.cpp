@@ -143,10 +143,16 @@ void ceiling(Canvas& c) {
         }
     }
     Rng rng(0x57A1);
-    for (int x = 8; x < W; x += rng.integer(14, 34)) {
-        int len = rng.integer(18, 60);
-        stalactite(c, x, 30, len, rng.integer(3, 7), static_cast<uint32_t>(x), {ink, night, dusk0, dusk1, dusk2}, ink);
-        if (rng.integer(0, 2) == 0) c.set(x, 30 + len + 1, steel2);  // a drop gathering
+    for (int x = 4; x < W; x += rng.integer(8, 30)) {
+        int len = rng.integer(0, 3) == 0 ? rng.integer(36, 64) : rng.integer(8, 30);
+        int top = 24 + static_cast<int>(18 * n.fbm(x / 40.0, 0.5, 3));
+        stalactite(c, x, top, len, std::max(2, len / 7 + rng.integer(0, 2)), static_cast<uint32_t>(x), {ink, night, dusk0, dusk0, dusk1}, ink);
+        if (rng.integer(0, 2) == 0) {  // water gathering at the tip, a drop on its way down
+            c.set(x, top + len + 1, steel2);
+            int fall = rng.integer(12, 60);
+            c.set(x, top + len + fall, steel2);
+            c.set(x, top + len + fall + 1, steel1);
+        }
     }
 }
 
@@ -164,25 +170,30 @@ void pool(Canvas& c, int x0, int x1) {
 // the right, each spilling its light over the rock round it.
 void caveMouth(Canvas& c, bool right) {
     Noise n(right ? 0x3E1 : 0x3E0);
-    const Ramp sky = right ? Ramp{red0, red1, red2} : Ramp{toxic0, ochre1, ochre2};
+    const Ramp sky = right ? Ramp{red0, red1, red2, rust3} : Ramp{dusk1, toxic0, ochre1, ochre2};
     const Ramp spill = right ? Ramp{night, red0, rust1} : Ramp{night, toxic0, ochre0, ochre1};
-    for (int y = 70; y <= kWallFoot; ++y) {
-        double u = (y - 70) / double(kWallFoot - 70);
-        int depth = static_cast<int>(34 * std::sqrt(std::sin(u * 3.14159 * 0.5 + 0.2)) + 8 * (n.fbm(y / 9.0, 0.5, 2) - 0.5));
+    const int top = 84;
+    // Light thrown in through the opening first, so the opening itself stays clean.
+    tintLight(c, right ? W - 10 : 10, 170, 130, 100, spill, 1.2);
+    tintLight(c, right ? W - 10 : 10, 236, 150, 46, spill, 1.0);
+    for (int y = top; y <= kWallFoot; ++y) {
+        double u = (y - top) / double(kWallFoot - top);
+        // An arch: narrow at the top, widest near the floor, its edge broken by the rock.
+        int depth = static_cast<int>(44 * std::sqrt(std::min(1.0, u * 2.2)) + 12 * (n.fbm(y / 6.0, 0.5, 3) - 0.5));
+        int hills = kWallFoot - 10 - static_cast<int>(8 * n.fbm((right ? y : 0) / 9.0 + 3, 2.0, 2));
         for (int k = 0; k < depth; ++k) {
             int x = right ? W - 1 - k : k;
-            c.set(x, y, pick(sky, 0.2 + u * 0.8, x, y));
-            if (k == depth - 1) c.set(x, y, right ? red2 : ochre3);
+            Rgba col = pick(sky, 0.15 + u * 0.85, x, y);
+            if (y > hills - static_cast<int>(6 * std::sin(k / 9.0))) col = right ? night : dusk0;
+            c.set(x, y, col);
         }
-        // Low hills seen through the opening.
-        if (y > kWallFoot - 14)
-            for (int k = 0; k < depth - 2; ++k) {
-                int x = right ? W - 1 - k : k;
-                if (y > kWallFoot - 14 + static_cast<int>(5 * n.value(k / 6.0, 3.0))) c.set(x, y, right ? dusk0 : dusk1);
-            }
+        // The lit rim of the opening.
+        int edge = right ? W - depth : depth - 1;
+        if (depth > 0) {
+            c.set(edge, y, right ? red1 : ochre1);
+            c.set(right ? edge - 1 : edge + 1, y, ink);
+        }
     }
-    tintLight(c, right ? W - 10 : 10, 170, 120, 90, spill, 1.2);
-    tintLight(c, right ? W - 10 : 10, 240, 140, 40, spill, 0.9);
 }
 
 void floor(Canvas& c) {
@@ -269,8 +280,8 @@ Canvas drawCavesForeground() {
     }
     Rng rng(0xF57);
     for (int x = 20; x < W; x += rng.integer(50, 110)) {
-        int len = rng.integer(36, 76);
-        stalactite(c, x, 8, len, rng.integer(6, 11), static_cast<uint32_t>(x * 7), {ink, ink, night, dusk0, dusk1}, ink);
+        int len = rng.integer(40, 78);
+        stalactite(c, x, 8, len, rng.integer(8, 13), static_cast<uint32_t>(x * 7), {ink, ink, night, dusk0, steel0}, kClear);
         if (rng.integer(0, 1)) {
             c.set(x, 8 + len + 2, steel3);
             c.set(x, 8 + len + 3, steel2);

@@ -208,6 +208,16 @@ void ground(Canvas& c) {
             c.set(x, y, y == y0 ? dusk1 : pick({night, ochre0, ochre1}, t, x, y));
         }
     }
+    // Blades of grass, taller and more of them towards the front.
+    Rng blades(0x6B1);
+    for (int i = 0; i < 1400; ++i) {
+        int x = blades.integer(0, W - 1), y = blades.integer(kHorizon + 2, H - 1);
+        Rgba under = c.get(x, y);
+        if (under == ochre0 || under == ochre1) continue;
+        int h = 1 + (y - kHorizon) / 30 + blades.integer(0, 1);
+        int lean = blades.integer(-1, 1);
+        for (int k = 0; k < h; ++k) c.set(x + (k == h - 1 ? lean : 0), y - k, k == h - 1 && i % 4 == 0 ? dusk2 : toxic0);
+    }
     // Pebbles and tufts of grass catching the moon.
     Rng rng(0x7F7);
     for (int i = 0; i < 160; ++i) {
@@ -285,7 +295,7 @@ void crypt(Canvas& c) {
     // A stone mausoleum: steps, two columns round an iron door, a pediment with the roof's
     // top seen behind it.
     const int x0 = kCryptX, x1 = W + 6;
-    const ShapeStyle stone{{night, gun0, gun1, gun2, gun3}, ink, 0.35, 4, 0xC1};
+    const ShapeStyle stone{{night, gun0, gun1, gun2, gun3}, ink, 0.22, 4, 0xC1};
     Canvas body(W, H);
     body.fillRect(x0 + 6, 118, x1, 250, white);
     paintShape(c, body, 0, 0, stone);
@@ -336,8 +346,15 @@ void crypt(Canvas& c) {
     // A heap of toppled headstones fills the corner by the hole.
     gravestone(c, x0 - 8, 262, 16, 12, Stone::Slab, 8, 91);
     gravestone(c, x0 - 3, 266, 12, 18, Stone::Broken, -3, 92);
-    // The moon's light on the crypt's left face and pediment.
+    // The moon's light on the crypt's left face and pediment; the far side falls into shade
+    // and damp stains climb from the ground.
     light(c, x0 + 20, 110, 40, 60, 1, 0.6);
+    light(c, W + 10, 170, 40, 110, -1, 1.0);
+    Noise damp(0xDA3);
+    for (int y = 200; y < 246; ++y)
+        for (int x = x0 + 4; x < W; ++x)
+            if (damp.fbm(x / 6.0, y / 10.0, 2) * (y - 200) / 46.0 > 0.3 + bayer(x, y) * 0.3 && c.get(x, y) != ink)
+                c.set(x, y, shade(c.get(x, y), -1));
     // Cobwebs in the corner of the pediment.
     c.line(x0 + 6, 127, x0 + 18, 139, gun2);
     c.line(x0 + 6, 133, x0 + 13, 127, gun2);

@@ -92,14 +92,15 @@ std::vector<Point> strandPath(const Strand& s) {
 }
 
 void circuitLeaf(Canvas& c, int x, int y, int w, int h, Rng& rng, int dim) {
-    Rgba face = shade(toxic1, -dim), lit = shade(toxic2, -dim), dark = shade(toxic0, -dim);
+    const Rgba faces[] = {toxic1, toxic0, night}, lits[] = {toxic2, toxic1, toxic0};
+    Rgba face = faces[dim], lit = lits[dim], dark = dim ? ink : toxic0;
     c.fillRect(x - 1, y - 1, x + w, y + h, ink);
     bevelBox(c, x, y, x + w - 1, y + h - 1, face, lit, dark);
     // Copper traces and a chip.
     for (int k = 0; k < 2; ++k) {
         int ty = y + 2 + rng.integer(0, std::max(0, h - 4));
         int tx = x + 1 + rng.integer(0, std::max(0, w / 2));
-        c.fillRect(tx, ty, std::min(x + w - 2, tx + rng.integer(2, w)), ty, dim ? ochre1 : ochre2);
+        c.fillRect(tx, ty, std::min(x + w - 2, tx + rng.integer(2, w)), ty, dim ? ochre0 : ochre2);
     }
     if (w > 6 && h > 5) {
         int cx = x + rng.integer(2, w - 5), cy = y + rng.integer(2, h - 4);
@@ -147,17 +148,20 @@ void tree(Canvas& c) {
         }
         tips.push_back(s.tip);
     }
-    // A dark mass of boards deep in the canopy, so the leaves read as foliage.
+    // A dark mass of boards deep in the canopy, so the leaves read as foliage; leaves on the
+    // upper left of each clump catch the light, those below and right sit in shade.
+    for (Point t : tips) c.fillEllipse(static_cast<int>(t.first) - 3, static_cast<int>(t.second) - 1, 16, 10, ink);
     for (Point t : tips) {
-        c.fillEllipse(static_cast<int>(t.first) - 2, static_cast<int>(t.second) - 2, 15, 9, night);
-        light(c, static_cast<int>(t.first) - 2, static_cast<int>(t.second) - 2, 15, 9, 1, 0.6);
+        c.fillEllipse(static_cast<int>(t.first) - 3, static_cast<int>(t.second) - 1, 15, 9, toxic0);
+        light(c, static_cast<int>(t.first) + 3, static_cast<int>(t.second) + 3, 14, 8, -1, 1.2);
     }
-    for (int pass = 0; pass < 2; ++pass)
+    for (int pass = 0; pass < 3; ++pass)
         for (Point t : tips)
-            for (int k = 0; k < (pass == 0 ? 4 : 3); ++k) {
-                int w = rng.integer(5, 12), h = rng.integer(4, 8);
-                int x = static_cast<int>(t.first) + rng.integer(-14, 8), y = static_cast<int>(t.second) + rng.integer(-12, 6);
-                circuitLeaf(c, x, y, w, h, rng, pass == 0 ? 1 : 0);
+            for (int k = 0; k < 3; ++k) {
+                int w = rng.integer(5, 11), h = rng.integer(4, 7);
+                int dx = rng.integer(-16, 8), dy = rng.integer(-11, 5);
+                int dim = pass == 0 ? 2 : (dx + dy > 0 ? 1 : 0);
+                circuitLeaf(c, static_cast<int>(t.first) + dx, static_cast<int>(t.second) + dy, w, h, rng, dim);
             }
     // Glowing nodes in the canopy.
     Rng nodes(0x90DE);
@@ -183,8 +187,8 @@ void clearing(Canvas& c) {
         double wave = 4 * std::sin(x / 70.0) + 2 * n.value(x / 9.0, 3.0);
         int y0 = 240 + static_cast<int>(wave), y1 = 276 + static_cast<int>(wave * 0.5 + 2 * n.value(x / 7.0, 6.0));
         for (int y = y0; y <= y1; ++y) {
-            double t = 0.5 + 0.3 * (n.fbm(x / 6.0, y / 2.5, 2) - 0.5) + (y - y0) * 0.006;
-            c.set(x, y, y == y0 ? ink : pick({night, dusk0, ochre0}, t, x, y));
+            double t = 0.42 + 0.3 * (n.fbm(x / 6.0, y / 2.5, 2) - 0.5) + (y - y0) * 0.008;
+            c.set(x, y, y == y0 ? dusk1 : (y == y0 + 1 ? ink : pick({night, dusk0, dusk1, ochre0}, t, x, y)));
         }
     }
     // The tree's light spills over the clearing in front of it.

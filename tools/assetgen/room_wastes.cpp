@@ -327,15 +327,25 @@ void road(Canvas& c) {
     Noise n(0x50AD);
     for (int y = kDuneBase + 1; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            double t = 0.42 + (y - kDuneBase) * 0.0045 + 0.18 * (n.fbm(x / 30.0, y / 6.0, 3) - 0.5);
-            c.set(x, y, pick({dusk0, dusk1, ochre0, ochre1}, t, x, y));
+            double t = 0.3 + std::sqrt((y - kDuneBase) / double(H - kDuneBase)) * 0.32 + 0.12 * (n.fbm(x / 40.0, y / 8.0, 3) - 0.5);
+            c.set(x, y, pick({dusk0, dusk1, ochre0, ochre1, ochre2}, t, x, y));
         }
-    for (int rut : {248, 256, 276, 286}) {
+    // Two pairs of tyre ruts, wider apart where they come nearer.
+    for (int rut : {236, 242, 270, 281}) {
         for (int x = 0; x < W; ++x) {
             int y = rut + static_cast<int>(3 * std::sin(x / 97.0) + 2 * std::sin(x / 41.0));
-            c.set(x, y, shade(c.get(x, y), -1));
-            if (bayer(x, y + 1) < 0.5) c.set(x, y + 1, shade(c.get(x, y + 1), 1));
+            int width = rut > 260 ? 2 : 1;
+            for (int k = 0; k < width; ++k) c.set(x, y + k, shade(c.get(x, y + k), -1));
+            if (bayer(x, y + width) < 0.5) c.set(x, y + width, shade(c.get(x, y + width), 1));
         }
+    }
+    // Ripples the wind has drawn in the sand.
+    Rng ripples(0x41B);
+    for (int i = 0; i < 260; ++i) {
+        int x = ripples.integer(0, W - 10), y = ripples.integer(kDuneBase + 6, H - 3);
+        int len = 2 + (y - kDuneBase) / 14;
+        c.fillRect(x, y, x + len, y, shade(c.get(x, y), 1));
+        c.fillRect(x + 1, y + 1, x + len + 1, y + 1, shade(c.get(x + 1, y + 1), -1));
     }
     // Pebbles, bolts, and now and then a bone or a scrap of metal.
     Rng rng(0x9EB);
