@@ -289,8 +289,8 @@ Canvas drawCavesForeground() {
     }
     for (int x : {150, 480, 720}) {
         Canvas rock(W, H);
-        rock.fillEllipse(x, H + 6, 34, 14, white);
-        rock.fillEllipse(x + 18, H + 2, 16, 10, white);
+        rock.fillEllipse(x, H + 4, 30, 10, white);
+        rock.fillEllipse(x + 18, H + 2, 14, 7, white);
         paintShape(c, rock, 0, 0, {{ink, ink, night, dusk0, dusk1}, kClear, 0.4, 4, static_cast<uint32_t>(x)});
     }
     return c;

@@ -342,10 +342,10 @@ void crypt(Canvas& c) {
         bevelBox(c, x0 + 2 - i * 2, y, x1, y + 6, gun1, gun2, night);
         for (int x = x0 + 6; x < W; x += 13) c.set(x + i * 4, y + 3, gun0);
     }
-    c.fillRect(x0 - 4, kCryptFront - 1, x1, kCryptFront, ink);
+    c.fillRect(x0 - 2, kCryptFront - 1, x1, kCryptFront, ink);
     // A heap of toppled headstones fills the corner by the hole.
-    gravestone(c, x0 - 8, 262, 16, 12, Stone::Slab, 8, 91);
-    gravestone(c, x0 - 3, 266, 12, 18, Stone::Broken, -3, 92);
+    gravestone(c, x0 - 1, 262, 16, 12, Stone::Slab, 8, 91);
+    gravestone(c, x0 + 3, 266, 12, 18, Stone::Broken, -3, 92);
     // The moon's light on the crypt's left face and pediment; the far side falls into shade
     // and damp stains climb from the ground.
     light(c, x0 + 20, 110, 40, 60, 1, 0.6);
@@ -383,6 +383,18 @@ void fence(Canvas& c, int x0, int x1, int baseY, int h, int spacing) {
     }
 }
 
+// The churchyard gate, torn off its hinges and lying flat beside the path.
+void fallenGate(Canvas& c, int x, int y) {
+    for (int k = 0; k < 6; ++k) {
+        int px = x + k * 7;
+        c.line(px, y, px + 4, y + 8, ink);
+        c.set(px, y, gun1);
+    }
+    c.line(x - 2, y + 2, x + 40, y + 2, ink);
+    c.line(x + 1, y + 6, x + 43, y + 6, ink);
+    c.line(x - 2, y + 1, x + 40, y + 1, gun1);
+}
+
 Canvas drawGraveyard() {
     Canvas c(W, H, ink);
     sky(c);
@@ -393,6 +405,7 @@ Canvas drawGraveyard() {
     ground(c);
     hole(c);
     crypt(c);
+    fallenGate(c, 322, 289);
     return c;
 }
 
@@ -402,10 +415,8 @@ Canvas drawGraveyardForeground() {
     fence(c, 0, 64, H + 2, 44, 7);
     gravestone(c, 30, H + 1, 22, 34, Stone::Rounded, -2, 301);
     gravestone(c, 4, H + 3, 14, 24, Stone::Cross, 2, 302);
-    // Bottom right: the gate, swung open where the path leaves.
+    // Bottom right: the gatepost where the path leaves (its gate lies torn off on the grass).
     gatePost(c, W - 10, H + 2, 50);
-    fence(c, W - 30, W - 16, H - 6, 36, 6);
-    c.line(W - 30, H - 42, W - 11, H - 45, ink, 2);
     return c;
 }
 
