@@ -21,6 +21,7 @@ constexpr int kWallFoot = 212;  // where the back wall meets the cave floor
 const Ramp kRock = {ink, night, dusk0, dusk1, dusk2};
 const Ramp kBlueCrystal = {steel1, steel2, steel3, glow, white};
 const Ramp kVioletCrystal = {dusk1, dusk2, dusk3, steel3, white};
+constexpr int kRoofCrystals[] = {150, 420, 604};
 const Ramp kBlueLight = {night, steel0, steel1, steel2};
 const Ramp kVioletLight = {night, dusk0, dusk1, dusk2, dusk3};
 
@@ -130,13 +131,18 @@ void crystalCluster(Canvas& c, int x, int y, int size, bool violet, uint32_t see
         int w = std::max(3, len / 3);
         crystal(c, x + rng.integer(-size / 4, size / 4), y, angle, len, w, ramp);
     }
-    c.fillEllipse(x, y + 1, size / 2, 2, night);
+    if (std::abs(tilt) < 1.6) c.fillEllipse(x, y + 1, size / 2, 2, night);  // its shadow on the floor
+}
+
+int ceilingBottom(int x) {
+    static const Noise n(0xCE1);
+    return 26 + static_cast<int>(22 * n.fbm(x / 40.0, 0.5, 3));
 }
 
 void ceiling(Canvas& c) {
     Noise n(0xCE1);
     for (int x = 0; x < W; ++x) {
-        int bottom = 26 + static_cast<int>(22 * n.fbm(x / 40.0, 0.5, 3));
+        int bottom = ceilingBottom(x);
         for (int y = 0; y <= bottom; ++y) {
             double t = 0.3 + 0.5 * (rockLevel(n, x, y) - 0.5) + (y > bottom - 3 ? 0.2 : 0);
             c.set(x, y, pick(kRock, t, x, y));
@@ -144,6 +150,10 @@ void ceiling(Canvas& c) {
     }
     Rng rng(0x57A1);
     for (int x = 4; x < W; x += rng.integer(8, 30)) {
+        // The roof's crystal clusters hang where no stalactite does.
+        bool clear = true;
+        for (int cx : kRoofCrystals) clear = clear && std::abs(x - cx) > 22;
+        if (!clear) continue;
         int len = rng.integer(0, 3) == 0 ? rng.integer(36, 64) : rng.integer(8, 30);
         int top = 24 + static_cast<int>(18 * n.fbm(x / 40.0, 0.5, 3));
         stalactite(c, x, top, len, std::max(2, len / 7 + rng.integer(0, 2)), static_cast<uint32_t>(x), {ink, night, dusk0, dusk0, dusk1}, ink);
@@ -244,7 +254,8 @@ Canvas drawCaves() {
     // Columns where a stalactite has met its stalagmite.
     for (int x : {128, 452, 690}) {
         Canvas col(W, H);
-        col.fillPolygon({{x - 10, 40}, {x + 12, 40}, {x + 5, 120}, {x + 7, 150}, {x + 16, kWallFoot}, {x - 16, kWallFoot}, {x - 6, 150}, {x - 4, 120}}, white);
+        col.fillPolygon({{x - 26, -4}, {x + 28, -4}, {x + 12, 40}, {x + 5, 120}, {x + 7, 150}, {x + 16, kWallFoot},
+                         {x - 16, kWallFoot}, {x - 6, 150}, {x - 4, 120}, {x - 10, 40}}, white);
         paintShape(c, col, 0, 0, {kRock, ink, 0.4, 5, static_cast<uint32_t>(x)});
     }
     pool(c, 240, 360);
@@ -256,8 +267,9 @@ Canvas drawCaves() {
     struct Cluster { int x, y, size; bool violet; double tilt; };
     const Cluster clusters[] = {
         {84, 212, 34, false, 0.0},  {196, 210, 48, false, 0.15}, {300, 124, 26, true, 1.3},  {372, 212, 32, true, -0.2},
-        {520, 211, 52, false, 0.0}, {604, 86, 22, false, 2.5},   {650, 212, 30, true, 0.3},  {742, 210, 42, false, -0.1},
-        {150, 66, 20, true, 2.9},   {420, 58, 22, false, 3.0},   {244, 212, 20, false, 0.4}, {452, 212, 18, true, 0.2},
+        {520, 211, 52, false, 0.0}, {604, ceilingBottom(604) - 2, 22, false, 2.9}, {650, 212, 30, true, 0.3},
+        {742, 210, 42, false, -0.1}, {150, ceilingBottom(150) - 2, 20, true, 3.0}, {420, ceilingBottom(420) - 2, 24, false, 3.1},
+        {244, 212, 20, false, 0.4}, {452, 212, 18, true, 0.2},
     };
     uint32_t seed = 1;
     // The crystals' light on the cave floor in front of them.
