@@ -166,34 +166,50 @@ Canvas drawMonolith() {
     return c;
 }
 
-void spire(Canvas& c, int x, int baseW, int top, bool leftSide, uint32_t seed) {
+// A jagged spire of basalt rising from a bottom corner, red light on its ledges.
+void spire(Canvas& c, int baseW, int top, bool leftSide, uint32_t seed) {
     Canvas mask(W, H);
     Rng rng(seed);
     Points pts;
-    const int steps = 10;
-    for (int i = 0; i <= steps; ++i) {  // up the inner edge
-        int y = H + 2 - (H + 2 - top) * i / steps;
-        int w = baseW * (steps - i) / steps + rng.integer(0, 5);
-        pts.push_back({leftSide ? x + w : x - w, y});
+    const int steps = 14;
+    for (int i = 0; i <= steps; ++i) {  // up the edge that faces the arena
+        double f = i / double(steps);
+        int y = H + 2 - static_cast<int>((H + 2 - top) * f);
+        int w = static_cast<int>(baseW * std::pow(1 - f, 0.6)) + rng.integer(0, 6) + (i % 4 == 2 ? 5 : 0);
+        pts.push_back({leftSide ? w : W - 1 - w, y});
     }
-    pts.push_back({leftSide ? -2 : W + 2, top});
-    pts.push_back({leftSide ? -2 : W + 2, H + 2});
+    pts.push_back({leftSide ? -2 : W + 1, top});
+    pts.push_back({leftSide ? -2 : W + 1, H + 2});
     mask.fillPolygon(pts, white);
-    paintShape(c, mask, 0, 0, {{ink, ink, ink, night, red0}, kClear, 0.4, 4, seed});
+    paintShape(c, mask, 0, 0, {{ink, ink, ink, night, red0}, kClear, 0.45, 4, seed});
+    // Cracks down its face.
+    for (int k = 0; k < 3; ++k) {
+        int x = leftSide ? rng.integer(2, baseW / 3) : W - 1 - rng.integer(2, baseW / 3), y = rng.integer(top + 30, H - 30);
+        for (int j = 0; j < 16; ++j) {
+            if (mask.get(x, y + j).a) c.set(x, y + j, night);
+            x += rng.integer(-1, 1);
+        }
+    }
+}
+
+void rubble(Canvas& c, int x, int w, uint32_t seed) {
+    Canvas mask(W, H);
+    Rng rng(seed);
+    for (int k = 0; k < 4; ++k) {
+        int cx = x + rng.integer(0, w), rx = rng.integer(6, 14), ry = rng.integer(4, 8);
+        mask.fillEllipse(cx, H + 1 - ry / 2, rx, ry, white);
+    }
+    paintShape(c, mask, 0, 0, {{ink, ink, night, dusk0, red0}, kClear, 0.4, 3, seed});
 }
 
 Canvas drawMonolithForeground() {
     Canvas c(W, H);
-    spire(c, 0, 30, 150, true, 11);
-    spire(c, 0, 18, 96, true, 12);
-    spire(c, W, 28, 138, false, 13);
-    spire(c, W, 14, 110, false, 14);
-    // Broken chain hanging from the left spire.
-    for (int i = 0; i < 9; ++i) {
-        int y = 160 + i * 5, x = 20 + (i % 2);
-        c.fillRect(x, y, x + 2, y + 3, i % 2 ? gun0 : ink);
-        c.set(x, y, red0);
-    }
+    spire(c, 52, 120, true, 11);
+    spire(c, 24, 70, true, 12);
+    spire(c, 48, 132, false, 13);
+    spire(c, 22, 96, false, 14);
+    rubble(c, 40, 40, 15);
+    rubble(c, W - 84, 40, 16);
     return c;
 }
 
