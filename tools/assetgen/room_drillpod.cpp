@@ -289,9 +289,10 @@ void drillEngine(Canvas& c, const Noise& grime) {
     const int gx = 34, gy = 96;
     for (int t = 0; t < 16; ++t) {
         double a = t * 3.14159265 / 8;
-        int tx = gx + static_cast<int>(std::cos(a) * 27), ty = gy + static_cast<int>(std::sin(a) * 27);
-        c.fillRect(tx - 3, ty - 3, tx + 3, ty + 3, gun1);
-        c.set(tx - 3, ty - 3, gun3);
+        int tx = gx + static_cast<int>(std::lround(std::cos(a) * 28)), ty = gy + static_cast<int>(std::lround(std::sin(a) * 28));
+        c.fillRect(tx - 3, ty - 3, tx + 3, ty + 3, ink);
+        c.fillRect(tx - 2, ty - 2, tx + 2, ty + 2, t < 8 ? gun1 : gun2);
+        c.set(tx - 2, ty - 2, gun3);
     }
     c.fillEllipse(gx, gy, 26, 26, ink);
     c.fillEllipse(gx, gy, 25, 25, gun1);

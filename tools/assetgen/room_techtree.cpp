@@ -125,7 +125,15 @@ void tree(Canvas& c) {
         Ramp ramp = kCableColours[s.colour];
         if (s.offset > 8)  // the trunk's shadowed side
             for (Rgba& col : ramp) col = shade(col, -1);
-        tube(c, strandPath(s), s.radius + 1.2, 1.0, ramp);
+        const auto path = strandPath(s);
+        tube(c, path, s.radius + 1.2, 1.0, ramp);
+        // Pulses of data climbing the strand, hidden where nearer strands cross it.
+        if (s.colour % 3 == 0)
+            for (size_t k = path.size() / 8; k < path.size() * 3 / 4; k += 29) {
+                int x = static_cast<int>(std::lround(path[k].first - 1)), y = static_cast<int>(std::lround(path[k].second));
+                c.set(x, y, white);
+                c.set(x, y + 1, glow);
+            }
     }
     // Cable ties binding the trunk.
     for (int y : {122, 148, 168}) {
