@@ -222,6 +222,30 @@ void paintShape(Canvas& c, const Canvas& mask, int dx, int dy, const ShapeStyle&
         }
 }
 
+void cloud(Canvas& c, const Canvas& mask, int dx, int dy) {
+    for (int x = 0; x < mask.width(); ++x) {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < mask.height(); ++y)
+            if (mask.get(x, y).a) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        if (top < 0) continue;
+        for (int y = top; y <= bottom; ++y) {
+            if (!mask.get(x, y).a) continue;
+            double f = bottom == top ? 0.0 : (y - top) / double(bottom - top);
+            int px = dx + x, py = dy + y;
+            int steps = 0;
+            if (y == top) steps = 2;
+            else if (f < 0.45 + 0.25 * bayer(px, py)) steps = 1;
+            else if (f > 0.75 + 0.2 * bayer(px, py)) steps = -1;
+            Rgba out = shade(c.get(px, py), steps);
+            if (out == pal::white) out = shade(c.get(px, py), 1);  // a rim, not a glare
+            c.set(px, py, out);
+        }
+    }
+}
+
 std::vector<std::pair<double, double>> bezier(std::pair<double, double> p0, std::pair<double, double> p1,
                                               std::pair<double, double> p2, std::pair<double, double> p3) {
     double length = std::hypot(p1.first - p0.first, p1.second - p0.second) +

@@ -75,6 +75,10 @@ struct ShapeStyle {
 };
 void paintShape(Canvas& c, const Canvas& mask, int dx, int dy, const ShapeStyle& style);
 
+// A cloud over what is painted: its upper part a shade lighter than the sky behind it, its
+// underside a shade darker, the boundaries dithered. `mask` is placed at dx, dy.
+void cloud(Canvas& c, const Canvas& mask, int dx, int dy);
+
 // Points along a cubic Bezier curve, about one per pixel of its length.
 std::vector<std::pair<double, double>> bezier(std::pair<double, double> p0, std::pair<double, double> p1,
                                               std::pair<double, double> p2, std::pair<double, double> p3);

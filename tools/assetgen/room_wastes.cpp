@@ -38,10 +38,7 @@ void sky(Canvas& c) {
             int px = rng.integer(0, len * 2 / 3), w = rng.integer(len / 4, len / 2);
             mask.fillEllipse(px + w / 2, 7 + rng.integer(-1, 1), w / 2, rng.integer(2, 4), white);
         }
-        bool high = y < 70;
-        Ramp ramp = high ? Ramp{night, dusk0, dusk1, dusk2} : Ramp{dusk0, dusk1, toxic0, toxic1};
-        if (y > 120) ramp = {dusk1, toxic0, ochre1, ochre2};
-        paintShape(c, mask, x, y - 7, {ramp, kClear, 0.35, 6, static_cast<uint32_t>(i + 1)});
+        cloud(c, mask, x, y - 7);
     }
 }
 
