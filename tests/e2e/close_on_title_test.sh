@@ -7,6 +7,6 @@ start_game "$1"
 win=$(wait_for_window) || fail "no window"
 sleep 1
 "$XCLOSE" Quendravox || fail "could not ask the window to close"
-status=$(wait_for_exit) || fail "the game did not exit after the close request"
-[ "$status" = "0" ] || fail "exit status $status"
+wait_for_exit || fail "the game did not exit after the close request"
+[ "$EXIT_STATUS" = "0" ] || fail "exit status $EXIT_STATUS"
 echo "ok"

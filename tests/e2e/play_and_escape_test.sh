@@ -12,12 +12,19 @@ sleep 1
 colours=$(window_colours "$win")
 [ "$colours" -ge 16 ] || fail "the title shows only $colours colours: a blank screen?"
 
+snapshot "$win" title
 key "$win" z          # title
+snapshot "$win" intro
 key "$win" s          # a typed character leaves the intro text
+snapshot "$win" systems
 key "$win" x          # systems check
 sleep 0.5
+snapshot "$win" play
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before play"
+snapshots_differ title intro || fail "the title did not give way to the intro"
+snapshots_differ intro systems || fail "the intro text did not give way to the systems check"
+snapshots_differ systems play || fail "the systems check did not give way to play"
 key "$win" Escape
-status=$(wait_for_exit) || fail "the game did not exit on Escape"
-[ "$status" = "0" ] || fail "exit status $status"
+wait_for_exit || fail "the game did not exit on Escape"
+[ "$EXIT_STATUS" = "0" ] || fail "exit status $EXIT_STATUS"
 echo "ok"

@@ -47,14 +47,26 @@ window_colours() {
   convert "$WORK/shot.png" -format '%k' info:
 }
 
+# Saves what the window shows now as $WORK/<name>.png.
+snapshot() { import -window "$1" "$WORK/$2.png" 2>/dev/null; }
+
+# True when two snapshots differ in more than a handful of pixels.
+snapshots_differ() {
+  local changed
+  changed=$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 >/dev/null | cut -d' ' -f1)
+  [ "${changed%.*}" -gt 100 ]
+}
+
 key() { xdotool key --window "$1" "$2"; sleep 0.4; }
 
-# Waits up to 10 s for the game to exit; prints its status.
+# Waits up to 10 s for the game to exit and sets EXIT_STATUS. Must run in the shell that
+# started the game (not in a $(...) subshell), or its status cannot be collected.
 wait_for_exit() {
   for _ in $(seq 100); do
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
       wait "$GAME_PID"
-      echo $?
+      EXIT_STATUS=$?
+      GAME_PID=""
       return 0
     fi
     sleep 0.1

@@ -35,6 +35,7 @@ GameFixture::GameFixture() {
     SetBlend(3);
     SeedRandom(1);
     loadAssetsOnce();
+    Sfx::musicChannel = AllocChannel();  // channels belong to the backend they were made on
     gameCompleted = 0;
     robotsUsed = 1;
     input = std::make_shared<tInput>();
