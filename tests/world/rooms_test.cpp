@@ -213,6 +213,22 @@ TEST_F(RoomsTest, DrillpodHoldsTheJumpPad) {
     EXPECT_FALSE(program->list.Contains(pad)) << "room objects are the room's, not the world's";
 }
 
+TEST_F(RoomsTest, ALeftRoomIsFreedWithItsRoomObjects) {
+    for (const RoomCase& c : roomTable()) {
+        SCOPED_TRACE(c.name);
+        std::weak_ptr<tRoom> room;
+        std::weak_ptr<tObject> fixture;
+        {
+            auto built = tRoom::loadRoom(c.id);
+            room = built;
+            fixture = built->roomObject[0];
+        }
+        program->list.Clear();  // the fixed enemy refers to its room
+        EXPECT_TRUE(room.expired());
+        EXPECT_TRUE(fixture.expired());
+    }
+}
+
 TEST_F(RoomsTest, GraveyardHoldsTheJumpControllerOverTheHole) {
     auto room = tRoom::loadGraveyard();
     auto controller = std::dynamic_pointer_cast<tJumpController>(room->roomObject[0]);
