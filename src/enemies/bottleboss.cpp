@@ -1,5 +1,6 @@
 #include "enemies/bottleboss.h"
 
+#include "actors/states.h"
 #include "app/constants.h"
 #include "assets/gfx.h"
 #include "effects/shake.h"
@@ -16,7 +17,7 @@ std::shared_ptr<tBottleboss> tBottleboss::Create(float x, float y, std::shared_p
     boss->maxRunSpeed = 120;
     boss->speed = boss->maxWalkSpeed;
     boss->facing = Constants::FACING_LEFT;
-    boss->state = 0;
+    boss->state = States::IDLE;
     boss->stateTimer = 0;
     boss->reach = 100;
     boss->width = 120;

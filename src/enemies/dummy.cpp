@@ -1,5 +1,6 @@
 #include "enemies/dummy.h"
 
+#include "actors/states.h"
 #include "app/constants.h"
 #include "assets/gfx.h"
 #include "effects/shake.h"
@@ -16,7 +17,7 @@ std::shared_ptr<tDummy> tDummy::Create(float x, float y, std::shared_ptr<tRoom> 
     droid->maxRunSpeed = 600;
     droid->speed = droid->maxWalkSpeed;
     droid->facing = Constants::FACING_LEFT;
-    droid->state = 0;
+    droid->state = States::IDLE;
     droid->stateTimer = 0;
     droid->reach = 110;
     droid->width = 120;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/object.h"
+#include "actors/states.h"
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/program.h"
@@ -286,7 +287,7 @@ TEST(RoomData, TechtreeAndMonolithPlaceTheirEnemy) {
         EXPECT_FLOAT_EQ(enemy->maxHealth, c.health);
         EXPECT_FLOAT_EQ(enemy->damage, c.damage);
         EXPECT_EQ(enemy->facing, C::FACING_LEFT);
-        EXPECT_EQ(enemy->state, 0);
+        EXPECT_EQ(enemy->state, States::IDLE);
         EXPECT_TRUE(enemy->isBadguy);
     }
 }
