@@ -34,12 +34,16 @@ ChannelPtr AllocChannel() { return platform::ActiveBackend().Audio().NewChannel(
 
 ChannelPtr PlayOnChannel(const SoundPtr& sound, const ChannelPtr& channel) {
     ChannelPtr target = channel ? channel : AllocChannel();
-    if (sound) platform::Mixer::Start(target, sound, false);
+    if (!sound) return target;
+    platform::ActiveBackend().SoundWanted(sound->data);
+    platform::Mixer::Start(target, sound, false);
     return target;
 }
 
 void Cue(const SoundPtr& sound, const ChannelPtr& channel) {
-    if (sound && channel) platform::Mixer::Start(channel, sound, true);
+    if (!sound || !channel) return;
+    platform::ActiveBackend().SoundWanted(sound->data);
+    platform::Mixer::Start(channel, sound, true);
 }
 
 // A channel keeps what it plays alive; a copy shares the decoded samples, so it costs little

@@ -59,6 +59,8 @@ public:
     // then set data->ready, now or later.
     virtual void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
                              std::size_t size) = 0;
+    // A sound was asked to play: if it is still waiting to be decoded, decode it next.
+    virtual void SoundWanted(const std::shared_ptr<SoundData>&) {}
 
     // Time.
     virtual int64_t ClockMs() = 0;

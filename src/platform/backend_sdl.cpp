@@ -5,6 +5,7 @@
 
 #include "platform/mixer.h"
 #include "platform/sdl_keymap.h"
+#include "platform/sdl_renderer_choice.h"
 #include "platform/sound_data.h"
 
 namespace platform {
@@ -104,6 +105,9 @@ void SdlBackend::SetWindowTitle(const std::string& title) {
 bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     if (window_) return true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    const bool accelerated = WantAcceleratedRenderer();
+    // Otherwise SDL would put even the software renderer's window surface on OpenGL.
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     videoStarted_ = true;
     Uint32 flags = SDL_WINDOW_SHOWN | (depth != 0 ? SDL_WINDOW_FULLSCREEN : 0);
@@ -111,7 +115,7 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     SDL_Renderer* renderer = nullptr;
     if (window_) {
         // No SDL_RENDERER_PRESENTVSYNC: the play loop paces itself.
-        renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (accelerated) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -152,6 +156,10 @@ void SdlBackend::PaceToSixtieth() {
 void SdlBackend::PresentFrame(int sync) {
     if (sync == -1) PaceToSixtieth();
     if (renderer_) SDL_RenderPresent(renderer_->renderer);
+    if (!framePresented_) {
+        framePresented_ = true;
+        if (worker_) worker_->Begin();
+    }
     PumpEvents();
 }
 
@@ -217,8 +225,15 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
 
 void SdlBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
                              std::size_t size) {
-    if (!worker_) worker_ = std::make_unique<SoundWorker>();
+    if (!worker_) {
+        worker_ = std::make_unique<SoundWorker>();
+        if (framePresented_) worker_->Begin();
+    }
     worker_->Enqueue(data, bytes, size);
+}
+
+void SdlBackend::SoundWanted(const std::shared_ptr<SoundData>& data) {
+    if (worker_ && data && !data->ready.load(std::memory_order_acquire)) worker_->Prioritise(data);
 }
 
 int64_t SdlBackend::ClockMs() {

@@ -30,6 +30,7 @@ public:
     void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
     void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
                      std::size_t size) override;
+    void SoundWanted(const std::shared_ptr<SoundData>& data) override;
     int64_t ClockMs() override;
     void SleepMs(int ms) override { SDL_Delay(static_cast<Uint32>(ms)); }
 
@@ -45,6 +46,7 @@ private:
     bool audioTried_ = false;
     SDL_AudioDeviceID audioDevice_ = 0;
     std::unique_ptr<SoundWorker> worker_;
+    bool framePresented_ = false;  // sounds decode only once the first frame is out
     std::chrono::steady_clock::time_point clockStart_;
     int64_t clockOffsetMs_ = 0;
     double lastPacedMs_ = -1.0;  // when the previous paced present went out
