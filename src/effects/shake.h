@@ -1,11 +1,25 @@
 #pragma once
+// Screen shake: the whole picture (room and world objects) jolts by a random offset every
+// 25 ms, with an amplitude that decays to nothing over the shake's duration. Every screen
+// position subtracts the current offsets. Runs on the system clock.
 
-// Screen shake: every screen position subtracts the current offsets.
-// (Minimal form: the HUD work adds the jolts and their decay.)
+#include <cstdint>
+
 class tShake {
 public:
     tShake() = delete;
-    static void update() {}
-    static float offsetX;
-    static float offsetY;
+
+    // Starts a shake, replacing any that is running.
+    static void start(int32_t magnitude, int32_t duration);  // px, ms
+    // Once per logic step, before the room and the objects move.
+    static void update();
+
+    static float offsetX;    // px, subtracted from every horizontal screen position
+    static float offsetY;    // px, subtracted from every vertical screen position
+    static float interval;   // ms between jolts
+    static float duration;   // ms, length of the current shake
+    static float magnitude;  // px, current amplitude
+    static float decay;      // px of amplitude lost at each jolt
+    static int32_t nextJolt; // ms of the system clock: the next jolt
+    static float endTime;    // ms of the system clock: the shake ends
 };
