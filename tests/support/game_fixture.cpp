@@ -9,6 +9,7 @@
 #include "assets/embedded_files.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
+#include "effects/shake.h"
 #include "input/input.h"
 #include "player/battlebot.h"
 #include "world/room.h"
@@ -26,6 +27,14 @@ void loadAssetsOnce() {
     loaded = true;
 }
 
+// The shake runs on the system clock, which starts again at 0 for every game.
+void resetScreenShake() {
+    tShake::offsetX = tShake::offsetY = 0;
+    tShake::magnitude = tShake::decay = 0;
+    tShake::duration = tShake::endTime = 0;
+    tShake::nextJolt = 0;
+}
+
 }  // namespace
 
 GameFixture::GameFixture() {
@@ -38,6 +47,7 @@ GameFixture::GameFixture() {
     Sfx::musicChannel = AllocChannel();  // channels belong to the backend they were made on
     gameCompleted = 0;
     robotsUsed = 1;
+    resetScreenShake();
     input = std::make_shared<tInput>();
     program = tProgram::Create();
     Delta::Start();
