@@ -16,7 +16,13 @@ namespace {
 
 class MessengerTest : public ::testing::Test {
 protected:
-    void SetUp() override { game.startInDrillpod(); }
+    void SetUp() override {
+        game.startInDrillpod();
+        // The Drillpod greets the player with a hint; start from an empty screen.
+        for (std::string& text : messenger().messages) text.clear();
+        messenger().reorderArray();
+        bleepsBefore = startsOf(Sfx::sndBleep).size();
+    }
 
     tMessenger& messenger() { return *program->messages; }
     std::vector<std::string> shown() {
@@ -29,6 +35,7 @@ protected:
     void runUntil(int64_t ms) { game.runFor(ms - game.now(), 10); }
 
     GameFixture game;
+    size_t bleepsBefore = 0;
 };
 
 TEST_F(MessengerTest, SitsInTheLowerLeftCorner) {
@@ -46,7 +53,7 @@ TEST_F(MessengerTest, SeventhMessagePushesOutTheOldestAndEveryMessageBleeps) {
     EXPECT_EQ(shown(), expected);
     EXPECT_EQ(messenger().messages[0], "message 2");  // the lowest line
     for (int i = 0; i < tMessenger::kSlots; ++i) EXPECT_FLOAT_EQ(messenger().messageAlpha[i], 1.0f);
-    EXPECT_EQ(startsOf(Sfx::sndBleep).size(), 7u);
+    EXPECT_EQ(startsOf(Sfx::sndBleep).size() - bleepsBefore, 7u);
 }
 
 TEST_F(MessengerTest, OlderMessageFadesFirstAndTheNewerMovesDown) {
