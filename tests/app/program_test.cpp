@@ -157,8 +157,10 @@ TEST(RunTest, EscapeEndsPlayOnceAndDrawsFramesMeanwhile) {
     EXPECT_GT(headless::PresentCount(), 10);
     EXPECT_EQ(KeyPresses(Keys::ESCAPE), 0) << "the loop consumed the one press";
     EXPECT_EQ(program->room->name, "Drillpod");
-    ASSERT_FALSE(headless::SoundLog().empty());
-    EXPECT_EQ(headless::SoundLog().front().name, "Music/gameboyRocker.ogg");
+    // Building the Drillpod posts its hint with a bleep; then the music starts.
+    ASSERT_GE(headless::SoundLog().size(), 2u);
+    EXPECT_EQ(headless::SoundLog()[0].name, "Music/bleep.ogg");
+    EXPECT_EQ(headless::SoundLog()[1].name, "Music/gameboyRocker.ogg");
 }
 
 TEST(RunTest, CompletingTheGameEndsTheLoopWithoutAKey) {
