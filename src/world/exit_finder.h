@@ -1,8 +1,16 @@
 #pragma once
+// Shows the player where the current room's exits are: every four seconds a short-lived
+// arrow appears at each exit of the robot's room, pointing out of it.
 
-// Shows arrows at the current room's exits every few seconds. (Not built yet: does nothing.)
+#include <cstdint>
+
 class tExitFinder {
 public:
     tExitFinder() = delete;
-    static void update() {}
+
+    // Once per logic step. The first call shows the arrows at once; the rhythm then runs for
+    // the whole game, across room changes.
+    static void update();
+
+    static int32_t exitFinderTimer;  // ms of program time: the next round of arrows
 };

@@ -12,6 +12,7 @@
 #include "effects/shake.h"
 #include "input/input.h"
 #include "player/battlebot.h"
+#include "world/exit_finder.h"
 #include "world/room.h"
 
 namespace {
@@ -48,6 +49,7 @@ GameFixture::GameFixture() {
     gameCompleted = 0;
     robotsUsed = 1;
     resetScreenShake();
+    tExitFinder::exitFinderTimer = 0;  // the first step of a game shows the exits
     input = std::make_shared<tInput>();
     program = tProgram::Create();
     Delta::Start();
