@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Closing the window on the title screen ends the game promptly with status 0.
 set -u
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/xvfb_display.sh"
 start_x || exit 1
 start_game "$1"
 win=$(wait_for_window) || fail "no window"

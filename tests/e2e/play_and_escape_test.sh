@@ -2,7 +2,7 @@
 # The real game in a real X window: the title appears, a player gets through the title, the
 # intro text and the systems check with key presses, and Escape in play ends it with status 0.
 set -u
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/xvfb_display.sh"
 start_x || exit 1
 start_game "$1"
 win=$(wait_for_window) || fail "no window"
