@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/mixer.h"
+#include "platform/sdl_capture.h"
 #include "platform/sdl_keymap.h"
 #include "platform/sdl_renderer_choice.h"
 #include "platform/sound_data.h"
@@ -212,8 +213,13 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(state.red), static_cast<Uint8>(state.green),
                            static_cast<Uint8>(state.blue));
     const bool usesAlpha = mode == Blend::ALPHA || mode == Blend::LIGHT;
-    SDL_SetTextureAlphaMod(texture, usesAlpha ? static_cast<Uint8>(std::lround(state.alpha * 255.0f)) : 255);
-    SDL_SetTextureBlendMode(texture, SdlBlendOf(mode));
+    const Uint8 alpha = usesAlpha ? static_cast<Uint8>(std::lround(state.alpha * 255.0f)) : 255;
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_BlendMode blend = SdlBlendOf(mode);
+    // Blending an opaque picture at full alpha only copies it, and copying is much cheaper
+    // (the room backgrounds fill the screen every frame).
+    if (own->Opaque() && alpha == 255 && (mode == Blend::ALPHA || mode == Blend::MASK)) blend = SDL_BLENDMODE_NONE;
+    SDL_SetTextureBlendMode(texture, blend);
 
     SDL_FRect target{std::min(quad.x0, quad.x1), std::min(quad.y0, quad.y1), width, height};
     int flip = SDL_FLIP_NONE;
@@ -244,3 +250,20 @@ int64_t SdlBackend::ClockMs() {
 }  // namespace platform
 
 void UseSdlBackend() { platform::SetActiveBackend(std::make_unique<platform::SdlBackend>()); }
+
+namespace platform {
+
+bool SdlBackend::Capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    if (!renderer_) return false;
+    if (SDL_GetRendererOutputSize(renderer_->renderer, &width, &height) != 0) return false;
+    pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    return SDL_RenderReadPixels(renderer_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                width * 4) == 0;
+}
+
+bool CaptureSdlScreen(std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    auto* backend = dynamic_cast<SdlBackend*>(&ActiveBackend());
+    return backend && backend->Capture(pixels, width, height);
+}
+
+}  // namespace platform

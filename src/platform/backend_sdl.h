@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/sdl_frame.h"
@@ -33,6 +34,8 @@ public:
     void SoundWanted(const std::shared_ptr<SoundData>& data) override;
     int64_t ClockMs() override;
     void SleepMs(int ms) override { SDL_Delay(static_cast<Uint32>(ms)); }
+
+    bool Capture(std::vector<std::uint32_t>& pixels, int& width, int& height);  // see sdl_capture.h
 
 private:
     void OpenAudio();

@@ -22,13 +22,11 @@ SdlFrame::SdlFrame(const std::shared_ptr<SdlRenderer>& renderer, const Picture& 
     : width_(cell.width), height_(cell.height) {
     const std::uint8_t* first = picture.PixelAt(cell.x, cell.y);
     const int pitch = picture.width * 4;
-    for (int y = 0; y < height_ && !partialAlpha_; ++y) {
+    for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             std::uint8_t a = first[y * pitch + x * 4 + 3];
-            if (a != 0 && a != 255) {
-                partialAlpha_ = true;
-                break;
-            }
+            if (a != 255) opaque_ = false;
+            if (a != 0 && a != 255) partialAlpha_ = true;
         }
     }
     if (renderer && renderer->renderer) {

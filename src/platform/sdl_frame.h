@@ -26,6 +26,7 @@ public:
     // half (the plain texture itself when its alpha is already only 0 or 1). Null when no
     // texture could be made.
     SDL_Texture* Texture(const std::shared_ptr<SdlRenderer>& renderer, bool forMask);
+    bool Opaque() const { return opaque_; }  // every pixel's alpha is 1
 
 private:
     void Upload(const std::shared_ptr<SdlRenderer>& renderer, const std::uint8_t* rgba, int pitch);
@@ -35,7 +36,8 @@ private:
     SDL_Texture* maskTexture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    bool partialAlpha_ = false;
+    bool partialAlpha_ = false;  // some alpha strictly between 0 and 1
+    bool opaque_ = true;
     std::vector<std::uint8_t> pending_;  // RGBA, until the window exists
 };
 

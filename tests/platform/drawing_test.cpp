@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/font8x16.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/png_decode.h"
 #include "platform/png_fixture.h"
 
 namespace {
@@ -275,6 +280,28 @@ TEST_F(Drawing, RenderingCanBeSwitchedOffForLongRuns) {
     headless::SetDrawingEnabled(true);
     DrawImageFrame(Markers(), 10, 10, 0);
     EXPECT_EQ(headless::Pixel(10, 10), Marker(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Drawing, TheFramebufferCanBeWrittenAsAPngForLookingAtIt) {
+    SetDrawScale(2, 2);
+    DrawImageFrame(Markers(), 10, 20, 0);
+    const std::string path = ::testing::TempDir() + "qv_framebuffer.png";
+    ASSERT_TRUE(headless::WriteFramebufferPng(path));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    platform::Picture picture = platform::DecodePng(bytes.data(), bytes.size());
+    ASSERT_EQ(picture.width, 800);
+    ASSERT_EQ(picture.height, 600);
+    const uint8_t* marker = picture.PixelAt(13, 23);  // source pixel (1, 1)
+    EXPECT_EQ((uint32_t{marker[3]} << 24) | (uint32_t{marker[0]} << 16) | (uint32_t{marker[1]} << 8) | marker[2],
+              Marker(1, 1));
+    EXPECT_EQ(picture.PixelAt(0, 0)[3], 255);
+    std::remove(path.c_str());
+    EXPECT_FALSE(headless::WriteFramebufferPng("/nonexistent-dir/x.png"));
 }
 
 }  // namespace
