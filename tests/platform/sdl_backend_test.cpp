@@ -112,7 +112,8 @@ TEST(SdlBackend, DrawsTheSamePixelsAsTheHeadlessFramebuffer) {
     {
         ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
         ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
-        ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+        ScopedEnv renderer("SDL_RENDER_DRIVER", "software");  // exact blending, the same on every machine
+        ScopedEnv surface("SDL_FRAMEBUFFER_ACCELERATION", "0");  // and no OpenGL behind the window
         UseSdlBackend();
         if (!OpenWindow(800, 600, 0, 60, 0)) {
             headless::Use();
