@@ -11,6 +11,7 @@
 
 #include "actors/object.h"
 #include "actors/states.h"
+#include "platform/platform.h"
 
 class tActor : public tObject {
 public:
@@ -180,6 +181,12 @@ public:
     bool isBadguy = false;      // true for every enemy; attacks land only on the other side
 
 protected:
+    // The way every character is drawn: the shadow on the floor whatever the altitude, the
+    // body's frame at the screen position, mirrored when facing right, the health bar under
+    // it while alive. Starts with tObject::draw(), so a held character faces its holder.
+    // A null shadow is not drawn.
+    void drawCharacter(const ImagePtr& shadow, const ImagePtr& body, float bodyAlpha = 1.0f);
+
     std::shared_ptr<tActor> self();  // this actor as a shared reference (actors are made shared)
 
     // Airborne motion, shared by every flying state.

@@ -127,6 +127,46 @@ TEST_F(ActorAirborneTest, AJumpIntoAHoleFallsThroughTheFloorUntil600Below) {
     EXPECT_EQ(actor->upVel, 0);
 }
 
+// A kicker whose kick lands whenever it is tried.
+struct LandingKicker : tActor {
+    bool checkForSingleHit(bool knockup) override {
+        ++kicks;
+        knockedUp = knockup;
+        return true;
+    }
+    int kicks = 0;
+    bool knockedUp = false;
+};
+
+TEST_F(ActorAirborneTest, AJumpKickCarriesOnTheJumpAndStopsRisingWhenItLands) {
+    auto kicker = spawn<LandingKicker>();
+    kicker->setStateJumping();
+    game.step(100);
+    const float alt = kicker->alt, upVel = kicker->upVel;
+    kicker->setStateJumpingKick();
+    EXPECT_EQ(kicker->upVel, upVel) << "the kick keeps the jump's speed";
+    EXPECT_EQ(kicker->animTimer, program->time + 150);
+
+    game.step(16);
+    EXPECT_EQ(kicker->kicks, 1);
+    EXPECT_TRUE(kicker->knockedUp) << "a kick knocks its victim up";
+    EXPECT_EQ(kicker->state, States::JUMPKICK_RECOVER);
+    EXPECT_EQ(kicker->alt, alt) << "no flight in the frame the kick lands";
+    EXPECT_EQ(kicker->upVel, 0) << "it drops from where it kicked";
+}
+
+TEST_F(ActorAirborneTest, AJumpKickThatMissesFliesOnAndLandsIdle) {
+    auto kicker = spawn();
+    kicker->setStateJumping();
+    kicker->setStateJumpingKick();
+    game.step(16);
+    EXPECT_EQ(kicker->state, States::JUMPING_KICK);
+    EXPECT_NEAR(kicker->alt, 500 * 0.016, 1e-3);
+    while (kicker->state == States::JUMPING_KICK && programNow() < 5000) game.step(5);
+    EXPECT_EQ(kicker->state, States::IDLE);
+    EXPECT_EQ(kicker->alt, 0);
+}
+
 // ---------------------------------------------------------------- knock-up
 
 TEST_F(ActorAirborneTest, KnockUpSpeedsCoverTheirWholeInclusiveRange) {
@@ -166,6 +206,17 @@ TEST_F(ActorAirborneTest, AKnockedUpActorDriftsAwayFromItsAttackerInDepth) {
         program->list.Remove(actor);
         program->list.Remove(attacker);
     }
+}
+
+TEST_F(ActorAirborneTest, AKnockedUpActorIsNotPushedThroughTheRoomsWalls) {
+    // The Drillpod's machinery fills the floor left of x 144: a victim at 150 is pushed no further.
+    auto actor = spawn(150, 520);
+    actor->speed = 200;
+    auto attacker = spawn(250, 540);
+    actor->setStateKnockup(*attacker, 250);
+    game.step(20);
+    EXPECT_EQ(actor->x, 150);
+    EXPECT_NEAR(actor->y, 520 - 80 * 0.020, 1e-3) << "the depth drift still goes on";
 }
 
 TEST_F(ActorAirborneTest, AProjectileKnocksTheVictimTheWayTheProjectileFlies) {

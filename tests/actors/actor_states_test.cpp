@@ -241,3 +241,23 @@ TEST_F(ActorStatesTest, AHitOnTheGroundStopsAllMotion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActorStatesTest, WalkingWithAHeldActorKeepsHoldingTheSameOne) {
+    auto holder = spawn(300, 500);
+    auto held = spawn(300, 501);
+    auto other = spawn(600, 500);
+    holder->setStateGrabbingIdle(held);
+    holder->setStateGrabbingWalk(other);
+    EXPECT_EQ(holder->grabbee, held);
+    EXPECT_EQ(holder->state, States::GRABBING_WALK);
+    EXPECT_EQ(holder->speed, 75);
+    EXPECT_EQ(holder->animTimer, program->time + 200);
+
+    holder->grabbee = nullptr;
+    holder->setStateGrabbingWalk(other);
+    EXPECT_EQ(holder->grabbee, other) << "with empty hands it takes the one it is given";
+}
+
+}  // namespace

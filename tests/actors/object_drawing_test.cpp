@@ -11,6 +11,9 @@
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/program.h"
+#include "assets/gfx.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "effects/shake.h"
 #include "player/battlebot.h"
 #include "world/room.h"
@@ -175,6 +178,60 @@ TEST_F(ObjectDrawingTest, TheHeldActorFollowsItsHolderAndIsDrawnAfterIt) {
         return std::find(order.begin(), order.end(), a) - order.begin();
     };
     EXPECT_LT(at(holder), at(held));
+}
+
+// A character drawn the way every kind draws itself, with the droid's pictures.
+struct DrawnActor : tActor {
+    void draw() override { drawCharacter(tGfx::imgDroidShadow, tGfx::imgDroidIdle); }
+};
+
+std::vector<uint32_t> picture(tObject& object) {
+    ClearScreen();
+    object.draw();
+    return headless::Framebuffer();
+}
+
+TEST_F(ObjectDrawingTest, AHeldCharacterLooksLikeOneStandingInFrontOfItsHolderFacingItsWay) {
+    tShake::offsetX = 3;
+    tShake::offsetY = -2;
+    for (const CameraCase& c : kCameras) {
+        for (int holderFacing : {Constants::FACING_LEFT, Constants::FACING_RIGHT}) {
+            SCOPED_TRACE(c.name + (holderFacing == 1 ? ", facing left" : ", facing right"));
+            auto room = roomOfWidth(c.roomWidth);
+            room->enemyCounter = c.enemies;
+            room->lastPlayerX = c.lastPlayerX;
+            game.enterRoom(room, c.playerX, 450);
+            holder = spawn(c.actorX, 520);
+            holder->currentRoom = room;
+            holder->width = 80;
+            holder->xGrabPoint = 16;
+            holder->facing = holderFacing;
+            auto held = spawn<DrawnActor>(c.actorX, 520);
+            held->currentRoom = room;
+            held->health = 150;
+            held->facing = -holderFacing;
+            held->setStateGrabbed(holder);
+            holder->setStateGrabbingIdle(held);
+
+            // The same character, not held, where the hold shows it: 96 px towards the side the
+            // holder faces, lifted 20 px, its shadow on its own row.
+            DrawnActor standIn;
+            standIn.currentRoom = room;
+            standIn.x = held->x - 96 * holderFacing;
+            standIn.y = held->y;
+            standIn.alt = held->alt + 20;
+            standIn.facing = holderFacing;
+            standIn.health = held->health;
+            standIn.maxHealth = held->maxHealth;
+
+            const auto expected = picture(standIn);
+            tObject nothing;
+            ASSERT_NE(expected, picture(nothing)) << "the character shows on the screen";
+            EXPECT_TRUE(picture(*held) == expected);
+            program->list.Remove(holder);
+            program->list.Remove(held);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- shared references

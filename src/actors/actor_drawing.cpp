@@ -1,0 +1,28 @@
+// Drawing a character: the convention every kind follows.
+
+#include "actors/actor.h"
+#include "effects/health_bar.h"
+#include "effects/shake.h"
+
+namespace {
+constexpr float kArtScale = 2.0f;          // the pixel art is drawn at twice its size
+constexpr float kShadowAlpha = 0.75f;
+constexpr float kHealthBarLeft = 50.0f;    // px left of the feet: the bar is centred under them
+constexpr float kHealthBarBelow = 20.0f;   // px below the feet
+}  // namespace
+
+void tActor::drawCharacter(const ImagePtr& shadow, const ImagePtr& body, float bodyAlpha) {
+    tObject::draw();
+    const float sx = getX();
+    const float sy = getY();
+    SetDrawScale(kArtScale * facing, kArtScale);  // the art looks left
+    if (shadow) {
+        SetAlpha(kShadowAlpha);
+        DrawImageFrame(shadow, sx, y - tShake::offsetY, 0);
+    }
+    SetAlpha(bodyAlpha);
+    DrawImageFrame(body, sx, sy, static_cast<int>(frame));
+    if (health > 0) tHealthBar::draw(sx - kHealthBarLeft, sy + kHealthBarBelow, health, maxHealth);
+    SetAlpha(1);
+    SetDrawScale(1, 1);
+}
