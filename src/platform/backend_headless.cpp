@@ -59,12 +59,15 @@ std::shared_ptr<FrameData> HeadlessBackend::MakeFrame(const Picture& picture, co
     frame->pixels.height = cell.height;
     frame->pixels.pixels.resize(static_cast<std::size_t>(cell.width) * cell.height);
     std::uint32_t* out = frame->pixels.pixels.data();
+    bool opaque = true;
     for (int y = 0; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
             const std::uint8_t* p = picture.PixelAt(cell.x + x, cell.y + y);
+            opaque = opaque && p[3] == 255;
             *out++ = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
         }
     }
+    frame->pixels.opaque = opaque;
     return frame;
 }
 

@@ -14,6 +14,7 @@ struct PixelBuffer {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, row-major
+    bool opaque = false;                 // every alpha is 255: drawing may just copy
 };
 
 // A destination pixel is drawn when its centre lies inside the quad (left and top edges
