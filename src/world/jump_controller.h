@@ -1,8 +1,7 @@
 #pragma once
 // The hole in the Graveyard: jumping near it hands the robot to this controller, which flies
-// it over the hole to fall back into the Drillpod. Invisible; held and updated by its room,
-// never in the world list. (Minimal form: taking over the jump comes with the robot's jump
-// states; for now the controller only holds its area.)
+// it over the hole, where it falls through the floor back into the Drillpod. Invisible; held
+// and updated by its room, never in the world list.
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +13,7 @@ public:
     // Its room is left empty: only the Graveyard ever holds one.
     static std::shared_ptr<tJumpController> Create(float x, float y, float width, float height);
 
-    void update() override {}
+    void update() override;         // takes over a standing robot that jumps in the area
     void draw() override {}
 
     float width = 0;                // px: the area runs from x to x + width

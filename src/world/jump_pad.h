@@ -1,8 +1,7 @@
 #pragma once
 // The red pad in the Drillpod: jumping while standing still on it launches the robot straight
-// up into the Graveyard. Invisible; held and updated by its room, never in the world list.
-// (Minimal form: the launch comes with the robot's jump states; for now the pad only holds
-// its area and cooldown.)
+// up; at the top of that jump the robot's own state code carries it into the Graveyard.
+// Invisible; held and updated by its room, never in the world list.
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +13,7 @@ public:
     static std::shared_ptr<tJumpPad> Create(float x, float y, std::shared_ptr<tRoom> room);
     void sendJumperToDestination() {}  // the robot's own jump state does the travelling
 
-    void update() override {}
+    void update() override;            // launches a standing robot that jumps on the pad
     void draw() override {}
 
     float width = 266.0f;               // px: the pad's area runs from x to x + width
