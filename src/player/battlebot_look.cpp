@@ -5,8 +5,6 @@
 #include "app/program.h"
 #include "app/utils.h"
 #include "assets/gfx.h"
-#include "effects/health_bar.h"
-#include "effects/shake.h"
 #include "player/battlebot.h"
 
 namespace {
@@ -16,7 +14,6 @@ constexpr int kFallFrameMs = 200;
 constexpr float kLastStepFrame = 3;   // walking strips have frames 0 to 3
 constexpr float kLastFallFrame = 2;
 constexpr float kDashFrame = 2;       // the running punch shows the cross's follow-through
-constexpr float kShadowAlpha = 0.75f;
 
 void stepLoop(float& frame, int32_t& animTimer, int frameMs) {
     if (!timerElapsed(animTimer, frameMs)) return;
@@ -87,19 +84,6 @@ const ImagePtr& tBattleBot::getImage() const {
 }
 
 void tBattleBot::draw() {
-    tObject::draw();
-    const float sx = getX();
-    const float sy = getY();
-    SetAlpha(1.0f);
-    SetDrawScale(2.0f * facing, 2.0f);
-    if (showShadow) {
-        // On the floor, whatever the altitude.
-        SetAlpha(kShadowAlpha);
-        DrawImageFrame(tGfx::imgBbShadow, sx, y - tShake::offsetY, 0);
-    }
-    SetAlpha(alpha);
-    DrawImageFrame(getImage(), sx, sy, getFrameNoNull());
-    if (health > 0) tHealthBar::draw(sx - 50.0f, sy + 20.0f, health, maxHealth);
-    SetDrawScale(1, 1);
-    SetAlpha(1);
+    // The jump over the Graveyard's hole hides the shadow.
+    drawCharacter(showShadow ? tGfx::imgBbShadow : nullptr, getImage(), alpha);
 }
