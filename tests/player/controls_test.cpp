@@ -78,6 +78,29 @@ TEST_F(ControlsTest, ADoubleTapRunsAndZDashesAbout230px) {
     EXPECT_EQ(bot().state, States::IDLE);
 }
 
+TEST_F(ControlsTest, ADashStopsAtTheRoomsForbiddenRectangle) {
+    // The Drillpod's right rectangle starts at x 651.
+    bot().x = 500;
+    bot().y = 500;
+    bot().facing = Constants::FACING_RIGHT;
+    bot().speed = bot().maxRunSpeed;
+    bot().setStateRunPunch();
+    runUntil([&] { return bot().state != States::RUN_PUNCH; }, 2000);
+    EXPECT_LT(bot().x, 651);
+    EXPECT_GT(bot().x, 600);
+}
+
+TEST_F(ControlsTest, ADashIntoAnExitCarriesTheRobotIntoTheNextRoom) {
+    game.enterRoom(tRoom::loadGraveyard(), 650, 570);  // below the tombs, 130 px from the exit
+    bot().facing = Constants::FACING_RIGHT;
+    bot().speed = bot().maxWalkSpeed;
+    bot().setStateRunPunch();
+    runUntil([&] { return bot().state != States::RUN_PUNCH; }, 2000);
+    EXPECT_EQ(program->room->name, "Technology Tree");
+    EXPECT_FLOAT_EQ(bot().x, 20);
+    EXPECT_EQ(bot().state, States::IDLE);
+}
+
 TEST_F(ControlsTest, AJumpRisesFallsAndLandsStanding) {
     game.tap(Keys::S);
     EXPECT_EQ(bot().state, States::JUMPING);

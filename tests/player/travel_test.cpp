@@ -23,7 +23,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TravelTest, FromTheDrillpodUpThePadIntoTheGraveyard) {
+TEST_F(TravelTest, FromTheDrillpodUpThePadAndOnThroughTheGraveyardsExit) {
     ASSERT_EQ(program->room->name, "Drillpod");
     walk(Keys::DOWN, [&] { return bot().y > 500; });  // onto the red pad
     game.tap(Keys::S);
@@ -36,6 +36,14 @@ TEST_F(TravelTest, FromTheDrillpodUpThePadIntoTheGraveyard) {
     EXPECT_FLOAT_EQ(bot().x, 397);
     EXPECT_FLOAT_EQ(bot().y, 532);
     EXPECT_FLOAT_EQ(bot().alt, 0);
+
+    // Below the tombs on the right, then right into the exit.
+    walk(Keys::DOWN, [&] { return bot().y > 560; });
+    walk(Keys::RIGHT, [&] { return program->room->name != "Graveyard"; });
+    EXPECT_EQ(program->room->name, "Technology Tree");
+    EXPECT_EQ(bot().currentRoom, program->room);
+    EXPECT_FLOAT_EQ(bot().x, 20);
+    EXPECT_GT(bot().y, 560) << "the row is kept";
 }
 
 TEST_F(TravelTest, AJumpNearTheGraveyardsHoleDropsTheRobotIntoTheDrillpodFrom700pxUp) {
