@@ -1,15 +1,53 @@
-// The enemy's own mind: when to ask for an order, how to carry it out, when to attack.
+// The enemy's own mind: when to ask for an order, how to carry it out pass by pass, how to
+// keep droids from piling up on one spot, and when to attack.
+
+#include <cmath>
+#include <memory>
+#include <vector>
 
 #include "actors/actor.h"
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/utils.h"
+#include "enemies/ai.h"
 #include "enemies/ai_constants.h"
+#include "enemies/dummy.h"
+#include "platform/platform.h"
+#include "player/battlebot.h"
+
+namespace {
+constexpr float kFlankOffset = 120.0f;     // px either side of the robot
+constexpr float kPointTolerance = 4.0f;    // px either side on each axis, strict
+constexpr float kApproachMargin = 4.0f;    // px inside the reach where the approach ends
+constexpr float kTooCloseDivisor = 1.5f;   // closer than reach / 1.5: step back
+constexpr float kLineUpTolerance = 10.0f;  // px of depth that count as level with the robot
+constexpr float kCrowdingDepth = 30.0f;    // px of depth within which droids crowd each other
+constexpr size_t kCrowdingBatch = 10;      // droids sent back per call at most
+constexpr int kWatchMs = 1000;
+constexpr int kPushedBackMs = 750;
+constexpr int kPlayerReelingMs = 250;      // a robot still reeling from a blow is left alone
+}  // namespace
 
 void tActor::setAiState(int value) { aiState = value; }
 
 void tActor::setAiTactic(int value) { aiTactic = value; }
+
+// deciding ----------------------------------------------------------------------------------
+
+void tActor::makeDecision() {
+    if (checkForPlayer()) AI::assignAnOrder(*this);
+    else setStateWait(kWatchMs);
+}
+
+bool tActor::checkForPlayer() const {
+    const auto& player = program->bot;
+    if (!player) return false;
+    if (player->state == States::RECOVERING || player->state == States::DEAD) return false;
+    return player->currentRoom == currentRoom;
+}
+
+// facing ------------------------------------------------------------------------------------
 
 bool tActor::isTargetToMyLeft(const tActor& target) const { return x - target.x > 0; }
 
@@ -20,14 +58,83 @@ bool tActor::amIFacingTarget(const tActor& target) const {
            (isTargetToMyRight(target) && facing == Constants::FACING_RIGHT);
 }
 
-void tActor::performAttack() { setStatePunch01(); }
-
-// Moving to a point: the robot's automatic jump over the Graveyard's hole and an actor freed
-// from a hold use it.
-
-namespace {
-constexpr float kPointTolerance = 4.0f;  // px either side on each axis, strict
+void tActor::facePlayer() {
+    const auto& player = program->bot;
+    if (!player || player->currentRoom != currentRoom) return;
+    facing = isTargetToMyLeft(*player) ? Constants::FACING_LEFT : Constants::FACING_RIGHT;
 }
+
+// orders ------------------------------------------------------------------------------------
+
+void tActor::goWatch(int ms) {
+    avoidMovingIntoPunch = false;
+    setAiTactic(AITactics::WATCH);
+    facePlayer();
+    setStateWait(ms);
+}
+
+void tActor::goBrawling() {
+    avoidMovingIntoPunch = false;
+    setAiTactic(AITactics::BRAWLING);
+    startMoveToPlayer();
+}
+
+void tActor::goFlankLeft() {
+    avoidMovingIntoPunch = false;
+    setMoveTarget(program->bot->x - kFlankOffset, y);
+    setAiState(AIStates::MOVE_TO_POINT);
+    setAiTactic(AITactics::FLANK_LEFT);
+    setStateRunning();
+}
+
+void tActor::goFlankRight() {
+    avoidMovingIntoPunch = false;
+    setMoveTarget(program->bot->x + kFlankOffset, y);
+    setAiState(AIStates::MOVE_TO_POINT);
+    setAiTactic(AITactics::FLANK_RIGHT);
+    setStateRunning();
+}
+
+void tActor::startMoveToPlayer() {
+    setAiState(AIStates::MOVE_TO_PLAYER);
+    setStateWalking();
+}
+
+void tActor::startMoveToPoint() {
+    setAiState(AIStates::MOVE_TO_POINT);
+    setStateWalking();
+}
+
+void tActor::startJumpToPoint() {
+    setAiState(AIStates::JUMP_TO_POINT);
+    setStateJumpIntoHole();
+}
+
+// carrying an order out ---------------------------------------------------------------------
+
+void tActor::performAIStateAction() {
+    if (aiState == AIStates::MOVE_TO_POINT) {
+        const bool flanking = aiTactic == AITactics::FLANK_LEFT || aiTactic == AITactics::FLANK_RIGHT;
+        // The flank point follows the robot sideways on every pass.
+        if (aiTactic == AITactics::FLANK_LEFT) targetX = program->bot->x - kFlankOffset;
+        else if (aiTactic == AITactics::FLANK_RIGHT) targetX = program->bot->x + kFlankOffset;
+        if (moveToPoint()) {
+            if (flanking) goBrawling();
+            else setStateIdle();
+        }
+    } else if (aiState == AIStates::MOVE_TO_PLAYER && aiTactic == AITactics::BRAWLING) {
+        if (moveToPlayer() && checkHitTargetDistance(*program->bot)) {
+            if (program->bot->state == States::HIT01) {
+                setStateWait(kPlayerReelingMs);
+            } else {
+                facePlayer();
+                performAttack();
+            }
+        }
+    }
+}
+
+void tActor::performAttack() { setStatePunch01(); }
 
 bool tActor::moveToPoint() {
     // Both axes in the same call, each at full speed.
@@ -53,38 +160,72 @@ bool tActor::moveToPoint() {
     return !moved;
 }
 
-void tActor::startMoveToPoint() {
-    setAiState(AIStates::MOVE_TO_POINT);
-    setStateWalking();
+bool tActor::moveToPlayer() {
+    if (!checkForPlayer()) {
+        goWatch(kWatchMs);
+        return false;
+    }
+    preventBundling();
+
+    const tActor& player = *program->bot;
+    if ((player.state == States::PUNCH02 || player.state == States::PUNCH03) && !avoidMovingIntoPunch) {
+        // Half the time a combo in progress turns the approach into watching; either way this
+        // order reacts to it only once.
+        avoidMovingIntoPunch = true;
+        if (RandomInt(1, 2) == 1) {
+            goWatch(kWatchMs);
+            return false;
+        }
+    }
+
+    bool moved = false;
+    const float dx = x - player.x;
+    if (!isWithin(x, player.x, reach - kApproachMargin)) {
+        if (isTargetToMyLeft(player)) {
+            moveLeft();
+            moved = true;
+        } else if (isTargetToMyRight(player)) {
+            moveRight();
+            moved = true;
+        }
+    } else if (std::fabs(dx) < reach / kTooCloseDivisor) {
+        // Backing off turns the actor away; it faces the robot again before it attacks.
+        if (dx >= 0) moveRight();
+        else moveLeft();
+    }
+    if (!isWithin(y, player.y, kLineUpTolerance)) {
+        if (y > player.y) {
+            moveUp();
+            moved = true;
+        } else if (y < player.y) {
+            moveDown();
+            moved = true;
+        }
+    }
+    return !moved;
 }
 
-void tActor::startJumpToPoint() {
-    setAiState(AIStates::JUMP_TO_POINT);
-    setStateJumpIntoHole();
+bool tActor::preventBundling() {
+    // The caller is the one nearer the robot: droids crowding on its spot further away are
+    // sent back to watch for a moment.
+    const auto& player = program->bot;
+    if (!player) return true;
+    const float myDistance = getDistance(x - player->x, y - player->y);
+
+    std::vector<std::shared_ptr<tDummy>> batch;
+    for (const auto& entry : program->list) {
+        auto droid = std::dynamic_pointer_cast<tDummy>(entry);
+        if (!droid || droid.get() == this) continue;
+        if (droid->currentRoom != currentRoom) continue;
+        if (!(std::fabs(x - droid->x) < static_cast<int>(droid->width))) continue;
+        if (!(std::fabs(y - droid->y) < kCrowdingDepth)) continue;
+        if (droid->aiTactic == AITactics::FLANK_LEFT || droid->aiTactic == AITactics::FLANK_RIGHT) continue;
+        if (droid->state != States::IDLE && droid->state != States::WALKING && droid->state != States::RUNNING) {
+            continue;
+        }
+        if (!(myDistance < getDistance(droid->x - player->x, droid->y - player->y))) continue;
+        if (batch.size() < kCrowdingBatch) batch.push_back(droid);
+    }
+    for (const auto& droid : batch) droid->goWatch(kPushedBackMs);
+    return true;
 }
-
-// The decisions and the approach are not built yet; until they are, an enemy stands where it
-// is: these do nothing and report neither a player to fight nor an arrival.
-
-void tActor::makeDecision() {}
-
-void tActor::performAIStateAction() {}
-
-bool tActor::checkForPlayer() const { return false; }
-
-void tActor::startMoveToPlayer() {}
-
-void tActor::facePlayer() {}
-
-bool tActor::preventBundling() { return true; }
-
-bool tActor::moveToPlayer() { return false; }
-
-
-void tActor::goFlankLeft() {}
-
-void tActor::goFlankRight() {}
-
-void tActor::goBrawling() {}
-
-void tActor::goWatch(int) {}

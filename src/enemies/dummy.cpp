@@ -2,10 +2,24 @@
 
 #include "actors/states.h"
 #include "app/constants.h"
+#include "app/globals.h"
+#include "app/program.h"
 #include "assets/gfx.h"
+#include "effects/effect_spawner.h"
+#include "effects/health_bar.h"
+#include "effects/messenger.h"
 #include "effects/shake.h"
-#include "platform/platform.h"
 #include "world/room.h"
+
+namespace {
+constexpr int kWindUpMs = 300;        // ms on the wind-up frame before the strike
+constexpr int kStrikeFrameMs = 200;   // ms on the strike frame
+constexpr int kAfterPunchWaitMs = 1000;
+constexpr int kExplosions = 3;
+constexpr int kExplosionIntervalMs = 250;
+constexpr int kExplosionSpread = 60;  // px
+constexpr int kExplosionMinAlt = 20;  // px
+}  // namespace
 
 std::shared_ptr<tDummy> tDummy::Create(float x, float y, std::shared_ptr<tRoom> room) {
     auto droid = std::make_shared<tDummy>();
@@ -30,14 +44,73 @@ std::shared_ptr<tDummy> tDummy::Create(float x, float y, std::shared_ptr<tRoom> 
     return droid;
 }
 
+// punch ---------------------------------------------------------------------------------------
+
+void tDummy::setStatePunch01() {
+    state = States::PUNCH01;
+    frame = 0;
+    animTimer = static_cast<int>(program->time + kWindUpMs);
+}
+
+void tDummy::getFrame() {
+    if (state != States::PUNCH01) {
+        frame = 0;
+        return;
+    }
+    // At most one frame per pass, so a long pause cannot skip the strike.
+    if (program->time <= animTimer) return;
+    animTimer = static_cast<int>(program->time + kStrikeFrameMs);
+    frame += 1;
+    if (static_cast<int>(frame) == 1) checkForHits();
+    if (frame > 1) setStateWait(kAfterPunchWaitMs);
+}
+
+// death ---------------------------------------------------------------------------------------
+
+void tDummy::setStateDead(int ms) {
+    tActor::setStateDead(ms);
+    program->list.AddLast(tEffectSpawner::Create(x, y + 1, Constants::EFFECT_EXPLOSION, kExplosions,
+                                                 kExplosionIntervalMs, currentRoom, kExplosionSpread,
+                                                 kExplosionMinAlt));
+}
+
+void tDummy::killMe() {
+    program->messages->addMessage("Eyedroid: destroyed.");
+    currentRoom->enemyCounter -= 1;
+    tActor::killMe();
+}
+
+// look ----------------------------------------------------------------------------------------
+
+ImagePtr tDummy::getImage() const {
+    switch (state) {
+        case States::PUNCH01:
+            return tGfx::imgDroidPunch01;
+        case States::HIT01:
+        case States::HIT02:
+        case States::HIT03:
+        case States::KNOCKUP:
+        case States::GRABBED:
+            return tGfx::imgDroidPunched;
+        case States::RECOVERING:
+        case States::DEAD:
+            return tGfx::imgDroidRecovering;
+        default:
+            return tGfx::imgDroidIdle;
+    }
+}
+
 void tDummy::draw() {
     tObject::draw();
     const float sx = getX();
     const float sy = getY();
+    SetAlpha(1);
     SetDrawScale(2.0f * facing, 2);
+    // The shadow stays on the floor whatever the droid's altitude.
     SetAlpha(0.75f);
     DrawImageFrame(tGfx::imgDroidShadow, sx, y - tShake::offsetY, 0);
     SetAlpha(1);
-    DrawImageFrame(tGfx::imgDroidIdle, sx, sy, static_cast<int>(frame));
+    DrawImageFrame(getImage(), sx, sy, static_cast<int>(frame));
+    if (health > 0) tHealthBar::draw(sx - 50, sy + 20, health, maxHealth);
     SetDrawScale(1, 1);
 }

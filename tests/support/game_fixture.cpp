@@ -10,6 +10,7 @@
 #include "assets/gfx.h"
 #include "assets/sfx.h"
 #include "effects/shake.h"
+#include "enemies/dummy.h"
 #include "input/input.h"
 #include "player/battlebot.h"
 #include "world/exit_finder.h"
@@ -103,3 +104,9 @@ void GameFixture::tap(int key) {
 }
 
 tBattleBot& GameFixture::bot() const { return *program->bot; }
+
+std::shared_ptr<tDummy> GameFixture::spawnDroidAt(float x, float y) {
+    auto droid = tDummy::Create(x, y, program->bot->currentRoom);
+    program->list.AddLast(droid);
+    return droid;
+}

@@ -15,6 +15,7 @@
 
 class tRoom;
 class tBattleBot;
+class tDummy;
 
 class GameFixture {
 public:
@@ -38,5 +39,8 @@ public:
     void tap(int key);                              // press, one step, release
 
     tBattleBot& bot() const;
+
+    // A droid standing idle at (x, y) in the robot's room, appended to the world list.
+    std::shared_ptr<tDummy> spawnDroidAt(float x, float y);
     int64_t now() const { return headless::NowMs(); }
 };
