@@ -280,6 +280,8 @@ TEST_F(ActorAirborneTest, OneFlightBowlsOverEachBystanderOnce) {
     auto elsewhere = spawn(200, 520);
     elsewhere->currentRoom = tRoom::loadDrillpod();
     reeling->setStateRecovering(5000);
+    // Idle actors would walk up to the robot; the bystanders stand still, punchable, instead.
+    for (const auto& bystander : {thrower, first, second, later, tooDeep, elsewhere}) bystander->setStateWait(60000);
 
     thrown->grabber = thrower;
     thrower->facing = Constants::FACING_LEFT;

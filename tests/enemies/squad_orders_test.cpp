@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Squad {
     int asker;                   // index of the droid that asks
     int expected;                // its tactic after the call
 };
+
+void PrintTo(const Squad& squad, std::ostream* os) { *os << squad.story; }
 
 class SquadOrdersTest : public EnemyTest, public ::testing::WithParamInterface<Squad> {};
 
@@ -121,6 +124,8 @@ struct OutsiderCase {
     int droids;          // droids near the robot, alternating right and left
     int expected;
 };
+
+void PrintTo(const OutsiderCase& c, std::ostream* os) { *os << c.story; }
 
 class OutsiderOrdersTest : public EnemyTest, public ::testing::WithParamInterface<OutsiderCase> {};
 

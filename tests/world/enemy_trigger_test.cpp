@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct Wave {
     std::vector<Arrival> arrivals;
     tRoom::Slots backup;
 };
+
+void PrintTo(const Wave& wave, std::ostream* os) { *os << wave.name; }
 
 int kindOf(const std::shared_ptr<Object>& entry) {
     if (std::dynamic_pointer_cast<tDummy>(entry)) return D;
