@@ -1,20 +1,39 @@
 #include "enemies/bottweiller.h"
 
+#include <cmath>
+
 #include "actors/states.h"
 #include "app/constants.h"
+#include "app/delta.h"
 #include "app/globals.h"
 #include "app/program.h"
 #include "assets/gfx.h"
+#include "assets/sfx.h"
+#include "effects/effect_spawner.h"
 #include "effects/health_bar.h"
 #include "effects/messenger.h"
 #include "effects/shake.h"
 #include "enemies/ai.h"
-#include "platform/platform.h"
+#include "player/battlebot.h"
 #include "world/room.h"
 
 namespace {
 constexpr int kWaitMs = 1000;
-}
+constexpr int kBarkMs = 1000;            // the whole idle action
+constexpr int kBarkPictureMs = 500;      // the bark picture, then the idle one
+constexpr int kShortestPauseMs = 333;
+constexpr int kLongestPauseMs = 1000;
+constexpr int kCrouchMs = 1000;
+constexpr float kTakeOffSpeed = 400;     // px/s upwards
+constexpr float kGravity = 1400;         // px/s^2
+constexpr float kLeapSpeed = 650;        // px/s forwards
+constexpr float kStrikeDepth = 18;       // px of depth within which the leap strikes
+constexpr int kWalkFrames = 4;
+constexpr int kWalkFrameMs = 200;
+constexpr int kExplosions = 8;
+constexpr int kExplosionIntervalMs = 90;
+constexpr int kExplosionMinAlt = 20;     // px
+}  // namespace
 
 std::shared_ptr<tBottweiller> tBottweiller::Create(float x, float y, std::shared_ptr<tRoom> room) {
     auto dog = std::make_shared<tBottweiller>();
@@ -39,12 +58,82 @@ std::shared_ptr<tBottweiller> tBottweiller::Create(float x, float y, std::shared
     return dog;
 }
 
+// deciding ------------------------------------------------------------------------------------
+
 void tBottweiller::makeDecision() {
-    if (checkForPlayer()) AI::assignNonFlankOrder(*this);
-    else setStateWait(kWaitMs);
+    const int roll = RandomInt(0, 10);
+    if (roll <= 3) {
+        setStateIdleAction(kBarkMs);
+    } else if (roll <= 5) {
+        setStateWait(RandomInt(kShortestPauseMs, kLongestPauseMs));
+    } else if (checkForPlayer()) {
+        AI::assignNonFlankOrder(*this);
+    } else {
+        setStateWait(kWaitMs);
+    }
 }
 
-void tBottweiller::performAttack() { setStateWait(kWaitMs); }
+void tBottweiller::setStateIdle() {
+    tActor::setStateIdle();
+    hitList.Clear();
+}
+
+void tBottweiller::setStateIdleAction(int ms) {
+    tActor::setStateIdleAction(ms);
+    animTimer = static_cast<int>(program->time + kBarkPictureMs);
+    PlayOnChannel(Sfx::sndRobotBlaf, nullptr);
+}
+
+// the leap ------------------------------------------------------------------------------------
+
+void tBottweiller::performAttack() { setStateAttackPrep(kCrouchMs); }
+
+void tBottweiller::setStatePunch01() {
+    state = States::PUNCH01;
+    frame = 0;
+    upVel = kTakeOffSpeed;
+    xVel = static_cast<float>(facing) * kLeapSpeed;
+}
+
+void tBottweiller::doStatePunch01() {
+    if (alt < 0) {
+        alt = 0;
+        upVel = 0;
+        xVel = 0;
+        setStateIdle();
+        return;
+    }
+    const float dt = Delta::Time();
+    alt += upVel * dt;
+    upVel -= kGravity * dt;
+    x -= xVel * dt;  // facing left (1) travels towards smaller x
+    checkForHits();
+}
+
+bool tBottweiller::checkForHits() {
+    const auto& player = program->bot;
+    if (!player || player->currentRoom != currentRoom) return false;
+    if (!(std::fabs(x - player->x) < player->width / 2 + width / 2)) return false;
+    if (!(std::fabs(y - player->y) < kStrikeDepth)) return false;
+    if (!amIFacingTarget(*player)) return false;
+    if (hitList.Contains(player)) return false;
+    if (!player->isPunchableState()) return false;
+    player->requestHit(state, damage, true);
+    player->applyKnockback(facing);
+    hitList.AddLast(player);
+    return true;
+}
+
+bool tBottweiller::isGrabable() const { return tActor::isGrabable() && state != States::PUNCH01; }
+
+// death ---------------------------------------------------------------------------------------
+
+void tBottweiller::setStateDead(int ms) {
+    tActor::setStateDead(ms);
+    program->list.AddLast(tEffectSpawner::Create(x, y + 1, Constants::EFFECT_EXPLOSION, kExplosions,
+                                                 kExplosionIntervalMs, currentRoom,
+                                                 static_cast<int>(width - 20), kExplosionMinAlt));
+}
 
 void tBottweiller::killMe() {
     program->messages->addMessage("Bottweiller: destroyed.");
@@ -52,15 +141,53 @@ void tBottweiller::killMe() {
     tActor::killMe();
 }
 
+// look ----------------------------------------------------------------------------------------
+
+void tBottweiller::getFrame() {
+    if (state != States::WALKING) {
+        frame = 0;
+        return;
+    }
+    if (program->time <= animTimer) return;
+    animTimer = static_cast<int>(program->time + kWalkFrameMs);
+    frame = static_cast<float>((static_cast<int>(frame) + 1) % kWalkFrames);
+}
+
+ImagePtr tBottweiller::getImage() const {
+    switch (state) {
+        case States::IDLE:
+            return tGfx::imgBwIdle;
+        case States::WALKING:
+            return tGfx::imgBwWalk;
+        case States::PUNCH01:
+            return tGfx::imgBwAttack;
+        case States::HIT01:
+        case States::HIT02:
+        case States::HIT03:
+        case States::RECOVERING:
+        case States::DEAD:
+        case States::KNOCKUP:
+            return tGfx::imgBwHit;
+        case States::IDLEACTION:
+            return program->time <= animTimer ? tGfx::imgBwBark : tGfx::imgBwIdle;
+        case States::ATTACKPREP:
+            return tGfx::imgBwPrep;
+        default:
+            return tGfx::imgBwIdle;
+    }
+}
+
 void tBottweiller::draw() {
     tObject::draw();
     const float sx = getX();
     const float sy = getY();
+    SetAlpha(1);
     SetDrawScale(2.0f * facing, 2);
+    // The shadow stays on the floor whatever the dog's altitude.
     SetAlpha(0.75f);
     DrawImageFrame(tGfx::imgDroidShadow, sx, y - tShake::offsetY, 0);
     SetAlpha(1);
-    DrawImageFrame(tGfx::imgBwIdle, sx, sy, 0);
+    DrawImageFrame(getImage(), sx, sy, static_cast<int>(frame));
     if (health > 0) tHealthBar::draw(sx - 50, sy + 20, health, maxHealth);
     SetDrawScale(1, 1);
 }

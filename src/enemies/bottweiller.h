@@ -1,12 +1,13 @@
 #pragma once
-// The robot dog: faster on its feet than a droid, never flanks.
-// (Minimal form: it is built with its full numbers, counts itself into its room, closes in on
-// the robot without flanking, and dies with its message; its barks, pauses, crouch and leap come
-// later. Until then it stands a second where it would leap.)
+// The robot dog ("Bottweiller"): faster on its feet than a droid, it barks and hesitates at
+// random, never flanks, and attacks by crouching for a second and then leaping at the robot in
+// a flat arc that strikes once on the way. It asks the squad for orders but is never counted.
 
 #include <memory>
 
 #include "actors/actor.h"
+#include "platform/platform.h"
+#include "platform/tlist.h"
 
 class tBottweiller : public tActor {
 public:
@@ -14,8 +15,26 @@ public:
     // world list.
     static std::shared_ptr<tBottweiller> Create(float x, float y, std::shared_ptr<tRoom> room);
 
-    void makeDecision() override;   // a squad order without flanking
+    // deciding: a bark, a pause or a squad order without flanking
+    void makeDecision() override;
+    void setStateIdle() override;               // also forgets whom the last leap struck
+    void setStateIdleAction(int ms) override;   // the bark
+
+    // the attack: a one-second crouch, then the leap
     void performAttack() override;
-    void killMe() override;         // the message and one enemy fewer in the room
+    void setStatePunch01() override;            // take-off
+    void doStatePunch01() override;             // flight, strike, landing
+    bool checkForHits() override;               // the leap strikes the robot only, once
+    bool isGrabable() const override;           // never in mid-leap
+
+    // death: eight explosions, then the message and one enemy fewer in the room
+    void setStateDead(int ms) override;
+    void killMe() override;
+
+    // look
+    void getFrame() override;                   // the four-step walk
     void draw() override;
+    ImagePtr getImage() const;                  // the picture of the current state
+
+    TList hitList;                              // actors struck during the current leap
 };
