@@ -45,5 +45,5 @@ TEST_F(RoomFeedTest, PassingATriggerFiresItOnceAndCentresTheCameraOnIt) {
     game.hold(Keys::LEFT);
     game.runFor(200);  // back over the spot: nothing fires again
     EXPECT_FLOAT_EQ(room().enemyTrigger[0], 0);
-    EXPECT_FLOAT_EQ(room().lastPlayerX, bot().x);
+    EXPECT_FLOAT_EQ(room().lastPlayerX, 400) << "the wave it brought in holds the camera on the spot";
 }
