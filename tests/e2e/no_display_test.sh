@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Without a display the game says so in one line and exits non-zero, without crashing.
+# Without a reachable display the game says so in one line and exits non-zero, without
+# crashing, and never runs on invisibly through one of SDL's drawing-nowhere drivers.
 set -u
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" 2>&1)
-status=$?
-[ "$status" -ne 0 ] || { echo "FAIL: exit status 0 without a display"; exit 1; }
-[ "$status" -lt 128 ] || { echo "FAIL: crashed with status $status"; exit 1; }
-[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || { echo "FAIL: expected one line, got: $out"; exit 1; }
-printf '%s\n' "$out" | grep -qi "window" || { echo "FAIL: the message does not say what failed: $out"; exit 1; }
+check() {
+  local what=$1
+  shift
+  local log
+  log=$(mktemp)
+  timeout 20 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$@" >"$log" 2>&1
+  status=$?
+  # Wayland's client library complains on its own when SDL probes it; that line is not ours.
+  out=$(grep -v XDG_RUNTIME_DIR "$log")
+  rm -f "$log"
+  [ "$status" -ne 124 ] || { echo "FAIL ($what): still running after 20 s"; exit 1; }
+  [ "$status" -ne 0 ] || { echo "FAIL ($what): exit status 0 without a display"; exit 1; }
+  [ "$status" -lt 128 ] || { echo "FAIL ($what): crashed with status $status"; exit 1; }
+  [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || { echo "FAIL ($what): expected one line, got: $out"; exit 1; }
+  printf '%s\n' "$out" | grep -qi "window" || { echo "FAIL ($what): the message does not say what failed: $out"; exit 1; }
+}
+check "no DISPLAY" env -u DISPLAY "$1"
+check "unreachable display" env DISPLAY=:987 "$1"
 echo "ok"

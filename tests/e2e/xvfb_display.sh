@@ -6,19 +6,21 @@ WORK=$(mktemp -d)
 GAME_PID=""
 X_PID=""
 
+# Starts a private Xvfb on a display number it picks itself (-displayfd), so tests never
+# share a display with another X server on the machine.
 start_x() {
-  for display in $(seq 90 140); do
-    [ -e "/tmp/.X${display}-lock" ] && continue
-    Xvfb ":${display}" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    X_PID=$!
-    export DISPLAY=":${display}"
-    for _ in $(seq 50); do
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  X_PID=$!
+  for _ in $(seq 100); do
+    if [ -s "$WORK/display" ]; then
+      export DISPLAY=":$(head -n 1 "$WORK/display")"
       xdpyinfo >/dev/null 2>&1 && return 0
-      kill -0 "$X_PID" 2>/dev/null || break
-      sleep 0.1
-    done
+    fi
+    kill -0 "$X_PID" 2>/dev/null || break
+    sleep 0.1
   done
   echo "could not start Xvfb" >&2
+  cat "$WORK/xvfb.log" >&2
   return 1
 }
 
@@ -27,9 +29,9 @@ start_game() {
   GAME_PID=$!
 }
 
-# Waits up to 20 s for the game's window; prints its id.
+# Waits up to 60 s (a loaded machine starts slowly) for the game's window; prints its id.
 wait_for_window() {
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     id=$(xdotool search --name '^Quendravox$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
