@@ -103,6 +103,18 @@ void SdlBackend::SetWindowTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, title_.c_str());
 }
 
+namespace {
+
+// Drivers that put nothing on a screen count only when asked for by name (SDL_VIDEODRIVER).
+bool ShowsAWindow(const char* driver) {
+    if (!driver) return false;
+    if (const char* wanted = SDL_getenv("SDL_VIDEODRIVER"); wanted && *wanted) return true;
+    const std::string name = driver;
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+}  // namespace
+
 bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     if (window_) return true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -110,6 +122,12 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     // Otherwise SDL would put even the software renderer's window surface on OpenGL.
     if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!ShowsAWindow(SDL_GetCurrentVideoDriver())) {
+        // When the display cannot be reached SDL falls through to drivers that draw nowhere;
+        // a game running invisibly would be worse than saying there is no window.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     videoStarted_ = true;
     Uint32 flags = SDL_WINDOW_SHOWN | (depth != 0 ? SDL_WINDOW_FULLSCREEN : 0);
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
