@@ -1,4 +1,5 @@
 #include "enemies/bottleboss.h"
+#include "enemies/enemy_setup.h"
 
 #include "actors/states.h"
 #include "app/constants.h"
@@ -9,25 +10,9 @@
 
 std::shared_ptr<tBottleboss> tBottleboss::Create(float x, float y, std::shared_ptr<tRoom> room) {
     auto boss = std::make_shared<tBottleboss>();
-    boss->x = x;
-    boss->y = y;
-    boss->alt = 0;
-    boss->frame = 0;
-    boss->maxWalkSpeed = 50;
-    boss->maxRunSpeed = 120;
-    boss->speed = boss->maxWalkSpeed;
-    boss->facing = Constants::FACING_LEFT;
-    boss->state = States::IDLE;
-    boss->stateTimer = 0;
-    boss->reach = 100;
-    boss->width = 120;
-    boss->health = 306;
-    boss->maxHealth = boss->health;
-    boss->damage = 50;
-    boss->currentRoom = std::move(room);
-    boss->currentRoom->enemyCounter += 1;
+    setUpEnemy(*boss, x, y, std::move(room),
+               {.maxWalkSpeed = 50, .maxRunSpeed = 120, .reach = 100, .width = 120, .health = 306, .damage = 50});
     boss->hitCounter = 0;
-    boss->isBadguy = true;
     return boss;
 }
 

@@ -1,4 +1,5 @@
 #include "enemies/bottweiller.h"
+#include "enemies/enemy_setup.h"
 
 #include <cmath>
 
@@ -37,24 +38,8 @@ constexpr int kExplosionMinAlt = 20;     // px
 
 std::shared_ptr<tBottweiller> tBottweiller::Create(float x, float y, std::shared_ptr<tRoom> room) {
     auto dog = std::make_shared<tBottweiller>();
-    dog->x = x;
-    dog->y = y;
-    dog->alt = 0;
-    dog->frame = 0;
-    dog->maxWalkSpeed = 120;
-    dog->maxRunSpeed = 600;
-    dog->speed = dog->maxWalkSpeed;
-    dog->facing = Constants::FACING_LEFT;
-    dog->state = States::IDLE;
-    dog->stateTimer = 0;
-    dog->reach = 220;
-    dog->width = 102;
-    dog->health = 102;
-    dog->maxHealth = dog->health;
-    dog->damage = 50;
-    dog->currentRoom = std::move(room);
-    dog->currentRoom->enemyCounter += 1;
-    dog->isBadguy = true;
+    setUpEnemy(*dog, x, y, std::move(room),
+               {.maxWalkSpeed = 120, .maxRunSpeed = 600, .reach = 220, .width = 102, .health = 102, .damage = 50});
     return dog;
 }
 

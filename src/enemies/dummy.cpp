@@ -1,4 +1,5 @@
 #include "enemies/dummy.h"
+#include "enemies/enemy_setup.h"
 
 #include "actors/states.h"
 #include "app/constants.h"
@@ -23,24 +24,8 @@ constexpr int kExplosionMinAlt = 20;  // px
 
 std::shared_ptr<tDummy> tDummy::Create(float x, float y, std::shared_ptr<tRoom> room) {
     auto droid = std::make_shared<tDummy>();
-    droid->x = x;
-    droid->y = y;
-    droid->alt = 0;
-    droid->frame = 0;
-    droid->maxWalkSpeed = 75;
-    droid->maxRunSpeed = 600;
-    droid->speed = droid->maxWalkSpeed;
-    droid->facing = Constants::FACING_LEFT;
-    droid->state = States::IDLE;
-    droid->stateTimer = 0;
-    droid->reach = 110;
-    droid->width = 120;
-    droid->health = 204;
-    droid->maxHealth = droid->health;
-    droid->damage = 125;
-    droid->currentRoom = std::move(room);
-    droid->currentRoom->enemyCounter += 1;
-    droid->isBadguy = true;
+    setUpEnemy(*droid, x, y, std::move(room),
+               {.maxWalkSpeed = 75, .maxRunSpeed = 600, .reach = 110, .width = 120, .health = 204, .damage = 125});
     return droid;
 }
 
