@@ -3,8 +3,8 @@
 set -u
 source "$(dirname "$0")/xvfb_display.sh"
 start_x || exit 1
-start_game "$1"
-win=$(wait_for_window) || fail "no window"
+start_game_with_window "$1" >"$WORK/window" || fail "no window"
+win=$(cat "$WORK/window")
 sleep 1
 "$XCLOSE" Quendravox || fail "could not ask the window to close"
 wait_for_exit || fail "the game did not exit after the close request"

@@ -4,8 +4,8 @@
 set -u
 source "$(dirname "$0")/xvfb_display.sh"
 start_x || exit 1
-start_game "$1"
-win=$(wait_for_window) || fail "no window"
+start_game_with_window "$1" >"$WORK/window" || fail "no window"
+win=$(cat "$WORK/window")
 
 [ "$(window_size "$win")" = "800x600" ] || fail "window is $(window_size "$win"), expected 800x600"
 sleep 1

@@ -30,14 +30,30 @@ start_game() {
 }
 
 # Waits up to 60 s (a loaded machine starts slowly) for the game's window; prints its id.
+# Fails at once if the game has exited.
 wait_for_window() {
   for _ in $(seq 600); do
     id=$(xdotool search --name '^Quendravox$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done
   echo "no window titled Quendravox appeared" >&2
   cat "$WORK/game.err" >&2
+  return 1
+}
+
+# Starts the game and waits for its window. Right after Xvfb starts, SDL now and then fails to
+# reach it and the game (correctly) exits saying it has no window; a fresh start then succeeds.
+start_game_with_window() {
+  for attempt in 1 2 3; do
+    start_game "$1"
+    wait_for_window && return 0
+    kill "$GAME_PID" 2>/dev/null
+    wait "$GAME_PID" 2>/dev/null
+    echo "attempt $attempt: no window, starting again" >&2
+    sleep 0.5
+  done
   return 1
 }
 
