@@ -80,10 +80,10 @@ OggStream::OggStream(const unsigned char* bytes, std::size_t size) : impl_(std::
         impl_.reset();
         throw std::runtime_error("stream without channels");
     }
-    if (info->rate > kMaxRate) {
-        ov_clear(&impl_->vorbis);
+    if (const long rate = info->rate; rate > kMaxRate) {
+        ov_clear(&impl_->vorbis);  // frees `info`
         impl_.reset();
-        throw std::runtime_error("unsupported sample rate " + std::to_string(info->rate));
+        throw std::runtime_error("unsupported sample rate " + std::to_string(rate));
     }
     channels_ = std::min(info->channels, 2);
     rate_ = static_cast<int>(info->rate);
