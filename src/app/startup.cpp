@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 
 int runQuendravox() {
+    InstallStopSignals();
     UseSdlBackend();
     return startGame();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int WaitForKey() {
     for (;;) {
         backend.PumpEvents();
         auto& input = backend.Input();
-        if (input.QuitPending()) return 0;
+        if (input.QuitPending() || platform::StopRequested()) return 0;
         if (int key = input.TakeAnyHit()) return key;
         backend.WaitBetweenPolls();
     }

@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/stop_signals.h"
 
 using platform::ActiveBackend;
 
@@ -24,7 +25,7 @@ int CloseRequested() {
 bool QuitPending() {
     auto& backend = ActiveBackend();
     backend.PumpEvents();
-    return backend.Input().QuitPending();
+    return backend.Input().QuitPending() || platform::StopRequested();
 }
 
 int64_t ClockMs() { return ActiveBackend().ClockMs(); }

@@ -1,11 +1,13 @@
 #include "platform/backend_headless.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/mixer.h"
 #include "platform/ogg_decode.h"
 #include "platform/png_decode.h"
 #include "platform/sound_data.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -43,6 +45,12 @@ void HeadlessBackend::PresentFrame(int sync) {
     clock_.Poll();
     ++presents_;
     if (sync == -1) clock_.AdvanceTo(NextSixtiethAfter(clock_.Now()));
+}
+
+void HeadlessBackend::SleepMs(int ms) {
+    // As on the real window, a stop signal cuts a pause short.
+    const int64_t end = clock_.Now() + ms;
+    while (clock_.Now() < end && !StopRequested()) clock_.AdvanceTo(std::min(end, clock_.NextActionAt()));
 }
 
 void HeadlessBackend::WaitBetweenPolls() {

@@ -36,7 +36,7 @@ public:
     void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
                      std::size_t size) override;
     int64_t ClockMs() override { return clock_.Now(); }
-    void SleepMs(int ms) override { clock_.AdvanceBy(ms); }
+    void SleepMs(int ms) override;
 
     VirtualClock& Clock() { return clock_; }
     const PixelBuffer& Screen() const { return screen_; }
