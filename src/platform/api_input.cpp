@@ -3,12 +3,13 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/replay_tape_hooks.h"
 
 namespace {
 
 platform::InputState& PumpedInput() {
     auto& backend = platform::ActiveBackend();
-    backend.PumpEvents();
+    tape::Poll(backend);
     return backend.Input();
 }
 
@@ -24,11 +25,11 @@ int WaitForKey() {
     auto& backend = platform::ActiveBackend();
     ClearKeys();
     for (;;) {
-        backend.PumpEvents();
+        tape::Poll(backend);
         auto& input = backend.Input();
         if (input.QuitPending()) return 0;
         if (int key = input.TakeAnyHit()) return key;
-        backend.WaitBetweenPolls();
+        tape::WaitBetweenPolls(backend);
     }
 }
 
