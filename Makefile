@@ -7,8 +7,10 @@ JOBS       ?= $(shell nproc)
 
 GAME_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libvorbis-dev libogg-dev libx11-dev libgtest-dev
 TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS  ?= 30
 
-.PHONY: run test build build-asan deps test-deps assets contact-sheet bench clean
+.PHONY: run test build build-asan deps test-deps fuzz assets contact-sheet bench clean
 
 run: deps build
 	./$(BUILD)/quendravox
@@ -30,6 +32,11 @@ build:
 build-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_TESTS_ONLY=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target quendravox_tests assetgen
+
+# Runs every fuzz target (clang, libFuzzer, AddressSanitizer, UBSan) for FUZZ_SECONDS each.
+fuzz: deps
+	@tools/install-packages.sh $(FUZZ_PACKAGES)
+	tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 # Redraws every picture and resynthesises every sound under data/ (deterministic).
 assets: deps build

@@ -10,6 +10,7 @@
 #include "assets/gfx.h"
 #include "assets/sfx.h"
 #include "input/input.h"
+#include "platform/exit_status.h"
 #include "platform/platform.h"
 
 int runQuendravox() {
@@ -24,7 +25,7 @@ int startGame() {
         SetWindowTitle("Quendravox");
         if (!OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0)) {
             std::fprintf(stderr, "Quendravox: cannot open a window (no display available?)\n");
-            return 1;
+            return ExitStatus::NO_DISPLAY;
         }
         SetBlend(3);
         SeedRandom(ClockMs());
@@ -33,12 +34,12 @@ int startGame() {
         program = tProgram::Create();
 
         playIntro();
-        if (QuitPending()) return 0;
+        if (QuitPending()) return ExitStatus::NORMAL;
         program->run();
         if (gameCompleted == 1 && !QuitPending()) playEnding();
-        return 0;
+        return ExitStatus::NORMAL;
     } catch (const AssetError& error) {
         std::fprintf(stderr, "Quendravox: %s\n", error.what());
-        return 1;
+        return ExitStatus::BROKEN_ASSET;
     }
 }

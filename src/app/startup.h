@@ -4,6 +4,7 @@
 int runQuendravox();
 
 // Start-up, title and intro, play, and the ending when the game was completed, on whatever
-// backend is selected. Returns the process exit status: 0 after play (Escape, the window
-// closed, or the game completed), 1 when no window opens or an embedded asset is broken.
+// backend is selected. Returns the process exit status (platform/exit_status.h): NORMAL after
+// play (Escape, the window closed, or the game completed), NO_DISPLAY when no window opens,
+// BROKEN_ASSET when an embedded picture or sound is missing or does not decode.
 int startGame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display_loss.h"
 #include "platform/mixer.h"
 #include "platform/sdl_capture.h"
 #include "platform/sdl_keymap.h"
@@ -121,7 +122,9 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     const bool accelerated = WantAcceleratedRenderer();
     // Otherwise SDL would put even the software renderer's window surface on OpenGL.
     if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    WatchForDisplayLoss();  // the connection may break while the window is still being made
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    WatchForDisplayLoss();  // again, in case the video driver put in a handler of its own
     if (!ShowsAWindow(SDL_GetCurrentVideoDriver())) {
         // When the display cannot be reached SDL falls through to drivers that draw nowhere;
         // a game running invisibly would be worse than saying there is no window.

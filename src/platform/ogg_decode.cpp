@@ -51,6 +51,10 @@ const char* OpenError(int code) {
     }
 }
 
+// Far above any rate a sound card plays; a header claiming more is damaged, and the mixer's
+// step (rate / output rate) must stay a sane positive number.
+constexpr long kMaxRate = 384000;
+
 // A 90 s stereo track is about 4 M samples; anything claiming more than this is damaged.
 constexpr ogg_int64_t kMaxReserveFrames = 44100LL * 60 * 20;
 
@@ -75,6 +79,11 @@ OggStream::OggStream(const unsigned char* bytes, std::size_t size) : impl_(std::
         ov_clear(&impl_->vorbis);
         impl_.reset();
         throw std::runtime_error("stream without channels");
+    }
+    if (const long rate = info->rate; rate > kMaxRate) {
+        ov_clear(&impl_->vorbis);  // frees `info`
+        impl_.reset();
+        throw std::runtime_error("unsupported sample rate " + std::to_string(rate));
     }
     channels_ = std::min(info->channels, 2);
     rate_ = static_cast<int>(info->rate);

@@ -14,7 +14,7 @@ check() {
   rm -f "$log"
   [ "$status" -ne 124 ] || { echo "FAIL ($what): still running after 20 s"; exit 1; }
   [ "$status" -ne 0 ] || { echo "FAIL ($what): exit status 0 without a display"; exit 1; }
-  [ "$status" -lt 128 ] || { echo "FAIL ($what): crashed with status $status"; exit 1; }
+  [ "$status" -eq 3 ] || { echo "FAIL ($what): exit status $status, expected 3"; exit 1; }
   [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || { echo "FAIL ($what): expected one line, got: $out"; exit 1; }
   printf '%s\n' "$out" | grep -qi "window" || { echo "FAIL ($what): the message does not say what failed: $out"; exit 1; }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <fstream>
@@ -162,6 +163,48 @@ TEST_F(Loading, RealOggFilesDecodeToPlausibleSamples) {
         int loud = 0;
         for (int16_t s : data.samples) loud += std::abs(s) > 1000 ? 1 : 0;
         EXPECT_GT(loud, 0) << "the sound is not silence";
+    }
+}
+
+// Ogg pages carry a CRC over the whole page (polynomial 0x04C11DB7, MSB first, the CRC field
+// itself read as zero); a patched header must carry a fresh one or libogg drops the page.
+void RefreshFirstOggPageCrc(std::vector<unsigned char>& ogg) {
+    const std::size_t segments = ogg[26];
+    std::size_t size = 27 + segments;
+    for (std::size_t i = 0; i < segments; ++i) size += ogg[27 + i];
+    for (int i = 22; i < 26; ++i) ogg[i] = 0;
+    uint32_t crc = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<uint32_t>(ogg[i]) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i) ogg[22 + i] = static_cast<unsigned char>(crc >> (8 * i));
+}
+
+TEST_F(Loading, SoundsClaimingAnAbsurdSampleRateAreRefused) {
+    std::vector<unsigned char> bytes = ReadSourceFile("data/Music/sfxJab.ogg");
+    ASSERT_GT(bytes.size(), 100u) << "run through ctest, which sets QV_SOURCE_DIR";
+    const unsigned char tag[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
+    auto at = std::search(bytes.begin(), bytes.end(), std::begin(tag), std::end(tag));
+    ASSERT_NE(at, bytes.end());
+    const std::size_t rate = static_cast<std::size_t>(at - bytes.begin()) + 12;  // after version, channels
+
+    struct Row {
+        uint32_t rate;
+        bool loads;
+    };
+    const Row rows[] = {{44100, true}, {384000, true}, {384001, false}, {0xFFFFFFF0u, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rate);
+        std::vector<unsigned char> patched = bytes;
+        for (int i = 0; i < 4; ++i) patched[rate + i] = static_cast<unsigned char>(row.rate >> (8 * i));
+        RefreshFirstOggPageCrc(patched);
+        const std::string name = "Music/rate" + std::to_string(row.rate) + ".ogg";
+        if (row.loads) {
+            EXPECT_EQ(LoadSound(png_fixture::RegisterBytes(name, patched), 0)->data->rate, static_cast<int>(row.rate));
+        } else {
+            EXPECT_THROW(LoadSound(png_fixture::RegisterBytes(name, patched), 0), AssetError);
+        }
     }
 }
 

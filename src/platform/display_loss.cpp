@@ -1,0 +1,28 @@
+#include "platform/display_loss.h"
+
+#include <X11/Xlib.h>
+#include <csignal>
+#include <unistd.h>
+
+#include "platform/exit_status.h"
+
+namespace platform {
+namespace {
+
+int OnDisplayIoError(Display*) { EndOnLostDisplay(); }
+
+}  // namespace
+
+void WatchForDisplayLoss() {
+    std::signal(SIGPIPE, SIG_IGN);
+    XSetIOErrorHandler(OnDisplayIoError);
+}
+
+void EndOnLostDisplay() {
+    static const char kLine[] = "Quendravox: lost the connection to the display\n";
+    ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    (void)written;  // nothing more can be done if stderr is gone too
+    _exit(ExitStatus::LOST_DISPLAY);
+}
+
+}  // namespace platform
