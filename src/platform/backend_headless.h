@@ -45,6 +45,7 @@ public:
     const std::string& Title() const { return title_; }
     bool WindowOpen() const { return windowOpen_; }
     void SetDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
+    void SetSoundDecodingEnabled(bool enabled) { soundDecodingEnabled_ = enabled; }
 
 private:
     VirtualClock clock_;
@@ -54,6 +55,7 @@ private:
     std::string title_;
     bool windowOpen_ = false;
     bool drawingEnabled_ = true;
+    bool soundDecodingEnabled_ = true;
 };
 
 }  // namespace platform
