@@ -25,10 +25,10 @@ std::shared_ptr<tProgram> tProgram::Create() {
     return p;
 }
 
-void tProgram::run() {
+void tProgram::run(const StartPoint& start) {
     Delta::Start();
-    room = tRoom::loadDrillpod();
-    bot = tBattleBot::Create(388, 450, room, 0);
+    room = tRoom::loadRoom(start.room);
+    bot = tBattleBot::Create(start.x, start.y, room, 0);
     list.AddLast(bot);
     Cue(Sfx::sndGameboyRocker, Sfx::musicChannel);
     Sfx::musicChannel->SetPaused(0);
