@@ -27,7 +27,7 @@ int WaitForKey() {
         backend.PumpEvents();
         auto& input = backend.Input();
         if (input.QuitPending()) return 0;
-        if (int key = input.TakeAnyHit()) return key;
+        if (int key = input.AnyHit()) return key;
         backend.WaitBetweenPolls();
     }
 }
