@@ -24,7 +24,7 @@ start_x() {
   return 1
 }
 
-start_game() {
+start_game() {  # the binary, then its options
   SDL_AUDIODRIVER=dummy "$@" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
 }
