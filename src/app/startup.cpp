@@ -16,10 +16,12 @@
 int runQuendravox(const StartPoint& start) {
     InstallStopSignals();
     UseSdlBackend();
-    return startGame(start);
+    return startGameAt(start);
 }
 
-int startGame(const StartPoint& start) {
+int startGame() { return startGameAt(StartPoint{}); }
+
+int startGameAt(const StartPoint& start) {
     try {
         registerEmbeddedFiles();
         Sfx::Load();

@@ -129,7 +129,7 @@ TEST_F(BossFightTest, ARobotThatKeepsTheRhythmBeatsTheBossAndTheGameEndsWell) {
     monolith.room = Constants::ROOM_MONOLITH;
     monolith.x = 30;
     monolith.y = 500;
-    const int status = startGame(monolith);
+    const int status = startGameAt(monolith);
 
     EXPECT_EQ(status, 0);
     EXPECT_EQ(gameCompleted, 1);
