@@ -49,4 +49,10 @@ std::string WindowTitle() { return Active().Title(); }
 bool WindowOpen() { return Active().WindowOpen(); }
 void SetDrawingEnabled(bool enabled) { Active().SetDrawingEnabled(enabled); }
 
+void PlugInAudioDevice() { Active().PlugInAudioDevice(); }
+void UnplugAudioDevice() { Active().UnplugAudioDevice(); }
+bool AudioDeviceOpen() { return Active().SoundCard().IsOpen(); }
+const std::vector<HeardAudio>& AudioHeard() { return Active().SoundCard().Heard(); }
+const std::vector<int64_t>& AudioDeviceTries() { return Active().SoundCard().Tries(); }
+
 }  // namespace headless
