@@ -4,6 +4,7 @@
 #include "app/constants.h"
 #include "app/delta.h"
 #include "app/globals.h"
+#include "app/replay_session.h"
 #include "app/utils.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
@@ -51,6 +52,7 @@ void tProgram::doStateNormal() {
 }
 
 void tProgram::update() {
+    replayStepBegins();
     Delta::Update();
     time = getTime();
     input->update();
@@ -62,6 +64,7 @@ void tProgram::update() {
     for (ObjectPtr entry : listUi)
         if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->update();
     messages->update();
+    replayStepEnds();
 }
 
 void tProgram::draw() {

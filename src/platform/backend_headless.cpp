@@ -60,7 +60,9 @@ bool HeadlessBackend::OpenWindow(int, int, int, int, int) {
     return true;
 }
 
-void HeadlessBackend::ClearScreen() { std::fill(screen_.pixels.begin(), screen_.pixels.end(), kOpaqueBlack); }
+void HeadlessBackend::ClearScreen() {
+    if (drawingEnabled_) std::fill(screen_.pixels.begin(), screen_.pixels.end(), kOpaqueBlack);
+}
 
 void HeadlessBackend::PresentFrame(int sync) {
     LookAtTheSystem();
@@ -108,8 +110,10 @@ void HeadlessBackend::DrawFrame(const FrameData& frame, const Quad& quad, const 
 void HeadlessBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
                                   std::size_t size) {
     // Tests need sounds ready at once, so no worker thread here.
-    OggStream stream(bytes, size);
-    data->samples = stream.DecodeAll();
+    if (soundDecodingEnabled_) {
+        OggStream stream(bytes, size);
+        data->samples = stream.DecodeAll();
+    }
     data->ready.store(true, std::memory_order_release);
 }
 

@@ -48,6 +48,7 @@ public:
     const std::string& Title() const { return title_; }
     bool WindowOpen() const { return windowOpen_; }
     void SetDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
+    void SetSoundDecodingEnabled(bool enabled) { soundDecodingEnabled_ = enabled; }
     HeadlessAudioDevice& SoundCard() { return *audioDevice_; }
     void PlugInAudioDevice();
     void UnplugAudioDevice();
@@ -62,6 +63,7 @@ private:
     std::string title_;
     bool windowOpen_ = false;
     bool drawingEnabled_ = true;
+    bool soundDecodingEnabled_ = true;
     HeadlessAudioDevice* audioDevice_ = nullptr;  // owned by audio_
     std::unique_ptr<AudioOutput> audio_;
 };

@@ -48,6 +48,7 @@ const std::vector<SoundStart>& SoundLog() { return Active().SoundLog(); }
 std::string WindowTitle() { return Active().Title(); }
 bool WindowOpen() { return Active().WindowOpen(); }
 void SetDrawingEnabled(bool enabled) { Active().SetDrawingEnabled(enabled); }
+void SetSoundDecodingEnabled(bool enabled) { Active().SetSoundDecodingEnabled(enabled); }
 
 void PlugInAudioDevice() { Active().PlugInAudioDevice(); }
 void UnplugAudioDevice() { Active().UnplugAudioDevice(); }
