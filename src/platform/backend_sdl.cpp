@@ -5,6 +5,7 @@
 
 #include "platform/display_loss.h"
 #include "platform/mixer.h"
+#include "platform/sdl_audio_device.h"
 #include "platform/sdl_capture.h"
 #include "platform/sdl_keymap.h"
 #include "platform/sdl_renderer_choice.h"
@@ -15,12 +16,6 @@ namespace platform {
 namespace {
 
 constexpr double kSixtiethMs = 1000.0 / 60.0;
-constexpr int kAudioBufferFrames = 1024;
-
-void AudioCallback(void* mixer, Uint8* stream, int bytes) {
-    static_cast<Mixer*>(mixer)->Mix(reinterpret_cast<float*>(stream),
-                                    bytes / static_cast<int>(2 * sizeof(float)));
-}
 
 SDL_BlendMode SdlBlendOf(int mode) {
     switch (mode) {
@@ -60,7 +55,7 @@ SdlBackend::SdlBackend() : clockStart_(std::chrono::steady_clock::now()) {
 }
 
 SdlBackend::~SdlBackend() {
-    if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);  // waits for a running callback
+    audio_.reset();
     mixer_->Detach();
     worker_.reset();
     if (renderer_) {
@@ -72,33 +67,13 @@ SdlBackend::~SdlBackend() {
 }
 
 Mixer& SdlBackend::Audio() {
-    if (!audioTried_) {
-        audioTried_ = true;
-        OpenAudio();
+    if (!audio_) {
+        auto device = std::make_unique<SdlAudioDevice>();
+        audioDevice_ = device.get();
+        audio_ = std::make_unique<AudioOutput>(mixer_, [this] { return ClockMs(); }, std::move(device), true);
+        audio_->Open();
     }
     return *mixer_;
-}
-
-void SdlBackend::OpenAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        SDL_AudioSpec want{};
-        want.freq = Mixer::kOutputRate;
-        want.format = AUDIO_F32SYS;
-        want.channels = 2;
-        want.samples = kAudioBufferFrames;
-        want.callback = AudioCallback;
-        want.userdata = mixer_.get();
-        SDL_AudioSpec have{};
-        // No allowed changes: SDL converts our float stereo to whatever the device takes.
-        audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (audioDevice_) {
-            SDL_PauseAudioDevice(audioDevice_, 0);
-            return;
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    // No sound card: play silently, but let sounds run out on time.
-    mixer_->FollowClock([this] { return ClockMs(); });
 }
 
 void SdlBackend::SetWindowTitle(const std::string& title) {
@@ -188,6 +163,7 @@ void SdlBackend::PresentFrame(int sync) {
 }
 
 void SdlBackend::PumpEvents() {
+    if (audio_) audio_->Poll();
     if (!videoStarted_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -214,6 +190,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         return;
     case SDL_QUIT:  // also sent when the last window's close button is pressed
         input_.RequestClose();
+        return;
+    case SDL_AUDIODEVICEREMOVED:
+        if (!event.adevice.iscapture && audioDevice_ && audioDevice_->Is(event.adevice.which)) {
+            audio_->DeviceLost();
+            // A device opened later may get the same id; older news must not close it.
+            SDL_FlushEvent(SDL_AUDIODEVICEREMOVED);
+        }
         return;
     default:
         return;
