@@ -34,6 +34,7 @@ void tProgram::run() {
     Sfx::musicChannel->SetPaused(0);
 
     while (true) {
+        if (onPass) onPass();
         if (state == gamestates::NORMAL) doStateNormal();
         else if (state == gamestates::PLAYER_DIED) doStatePlayerDied();
         else if (state == gamestates::COMPLETED) break;
