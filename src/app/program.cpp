@@ -4,6 +4,7 @@
 #include "app/constants.h"
 #include "app/delta.h"
 #include "app/globals.h"
+#include "app/replay_session.h"
 #include "app/utils.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
@@ -25,10 +26,15 @@ std::shared_ptr<tProgram> tProgram::Create() {
     return p;
 }
 
-void tProgram::run() {
+void tProgram::run(const StartPoint& start) {
     Delta::Start();
-    room = tRoom::loadDrillpod();
-    bot = tBattleBot::Create(388, 450, room, 0);
+    // Keys pressed on the title, the intro and the systems check are not moves of the robot:
+    // two arrow taps while reading the intro would otherwise set it running. The hit counts
+    // stay, so Escape that left the systems check still ends the game at once.
+    while (TakeEvent() != 0) {}
+    input->clearBuffer();
+    room = tRoom::loadRoom(start.room);
+    bot = tBattleBot::Create(start.x, start.y, room, 0);
     list.AddLast(bot);
     Cue(Sfx::sndGameboyRocker, Sfx::musicChannel);
     Sfx::musicChannel->SetPaused(0);
@@ -52,6 +58,7 @@ void tProgram::doStateNormal() {
 }
 
 void tProgram::update() {
+    replayStepBegins();
     Delta::Update();
     time = getTime();
     input->update();
@@ -63,6 +70,7 @@ void tProgram::update() {
     for (ObjectPtr entry : listUi)
         if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->update();
     messages->update();
+    replayStepEnds();
 }
 
 void tProgram::draw() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/start_point.h"
 #include "platform/platform.h"
 
 class tRoom;
@@ -17,7 +18,8 @@ public:
     static std::shared_ptr<tProgram> Create();
 
     // the frame loop
-    void run();                 // the game from the Drillpod until Escape, close or completion
+    // The game from `start` (a new game: the Drillpod) until Escape, close or completion.
+    void run(const StartPoint& start = StartPoint{});
     void update();              // one logic step
     void draw();                // one frame into the back buffer (no clear, no present)
     void drawRoom();

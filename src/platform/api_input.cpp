@@ -3,12 +3,14 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/replay_tape_hooks.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
 platform::InputState& PumpedInput() {
     auto& backend = platform::ActiveBackend();
-    backend.PumpEvents();
+    tape::Poll(backend);
     return backend.Input();
 }
 
@@ -24,11 +26,11 @@ int WaitForKey() {
     auto& backend = platform::ActiveBackend();
     ClearKeys();
     for (;;) {
-        backend.PumpEvents();
+        tape::Poll(backend);
         auto& input = backend.Input();
-        if (input.QuitPending()) return 0;
-        if (int key = input.TakeAnyHit()) return key;
-        backend.WaitBetweenPolls();
+        if (input.QuitPending() || platform::StopRequested()) return 0;
+        if (int key = input.AnyHit()) return key;
+        tape::WaitBetweenPolls(backend);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/replay_tape_hooks.h"
+#include "platform/stop_signals.h"
 
 using platform::ActiveBackend;
 
@@ -17,18 +19,18 @@ void PresentFrame(int sync) { ActiveBackend().PresentFrame(sync); }
 
 int CloseRequested() {
     auto& backend = ActiveBackend();
-    backend.PumpEvents();
+    tape::Poll(backend);
     return backend.Input().TakeCloseRequest();
 }
 
 bool QuitPending() {
     auto& backend = ActiveBackend();
-    backend.PumpEvents();
-    return backend.Input().QuitPending();
+    tape::Poll(backend);
+    return backend.Input().QuitPending() || platform::StopRequested();
 }
 
-int64_t ClockMs() { return ActiveBackend().ClockMs(); }
+int64_t ClockMs() { return tape::Clock(ActiveBackend()); }
 
 void SleepMs(int ms) {
-    if (ms > 0) ActiveBackend().SleepMs(ms);
+    if (ms > 0) tape::Sleep(ActiveBackend(), ms);
 }

@@ -1,11 +1,13 @@
 #include "platform/backend_headless.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/mixer.h"
 #include "platform/ogg_decode.h"
 #include "platform/png_decode.h"
 #include "platform/sound_data.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -37,12 +39,20 @@ bool HeadlessBackend::OpenWindow(int, int, int, int, int) {
     return true;
 }
 
-void HeadlessBackend::ClearScreen() { std::fill(screen_.pixels.begin(), screen_.pixels.end(), kOpaqueBlack); }
+void HeadlessBackend::ClearScreen() {
+    if (drawingEnabled_) std::fill(screen_.pixels.begin(), screen_.pixels.end(), kOpaqueBlack);
+}
 
 void HeadlessBackend::PresentFrame(int sync) {
     clock_.Poll();
     ++presents_;
     if (sync == -1) clock_.AdvanceTo(NextSixtiethAfter(clock_.Now()));
+}
+
+void HeadlessBackend::SleepMs(int ms) {
+    // As on the real window, a stop signal cuts a pause short.
+    const int64_t end = clock_.Now() + ms;
+    while (clock_.Now() < end && !StopRequested()) clock_.AdvanceTo(std::min(end, clock_.NextActionAt()));
 }
 
 void HeadlessBackend::WaitBetweenPolls() {
@@ -79,8 +89,10 @@ void HeadlessBackend::DrawFrame(const FrameData& frame, const Quad& quad, const 
 void HeadlessBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
                                   std::size_t size) {
     // Tests need sounds ready at once, so no worker thread here.
-    OggStream stream(bytes, size);
-    data->samples = stream.DecodeAll();
+    if (soundDecodingEnabled_) {
+        OggStream stream(bytes, size);
+        data->samples = stream.DecodeAll();
+    }
     data->ready.store(true, std::memory_order_release);
 }
 

@@ -36,7 +36,7 @@ public:
     void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
                      std::size_t size) override;
     int64_t ClockMs() override { return clock_.Now(); }
-    void SleepMs(int ms) override { clock_.AdvanceBy(ms); }
+    void SleepMs(int ms) override;
 
     VirtualClock& Clock() { return clock_; }
     const PixelBuffer& Screen() const { return screen_; }
@@ -45,6 +45,7 @@ public:
     const std::string& Title() const { return title_; }
     bool WindowOpen() const { return windowOpen_; }
     void SetDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
+    void SetSoundDecodingEnabled(bool enabled) { soundDecodingEnabled_ = enabled; }
 
 private:
     VirtualClock clock_;
@@ -54,6 +55,7 @@ private:
     std::string title_;
     bool windowOpen_ = false;
     bool drawingEnabled_ = true;
+    bool soundDecodingEnabled_ = true;
 };
 
 }  // namespace platform

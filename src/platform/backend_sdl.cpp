@@ -8,6 +8,7 @@
 #include "platform/sdl_capture.h"
 #include "platform/sdl_keymap.h"
 #include "platform/sdl_renderer_choice.h"
+#include "platform/stop_signals.h"
 #include "platform/sound_data.h"
 
 namespace platform {
@@ -51,6 +52,7 @@ void ForEachCodePoint(const char* text, Sink sink) {
 }  // namespace
 
 SdlBackend::SdlBackend() : clockStart_(std::chrono::steady_clock::now()) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game handles the stop signals itself
     // The game seeds its random numbers from the clock, so each run starts the clock at a
     // different small reading; it stays far from the 32-bit limit for weeks.
     using namespace std::chrono;
@@ -261,6 +263,14 @@ void SdlBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsig
 
 void SdlBackend::SoundWanted(const std::shared_ptr<SoundData>& data) {
     if (worker_ && data && !data->ready.load(std::memory_order_acquire)) worker_->Prioritise(data);
+}
+
+void SdlBackend::SleepMs(int ms) {
+    // In short pieces, so that a stop signal never waits for a long pause to run out.
+    constexpr int kPieceMs = 10;
+    const int64_t end = ClockMs() + ms;
+    for (int64_t left = ms; left > 0 && !StopRequested(); left = end - ClockMs())
+        SDL_Delay(static_cast<Uint32>(std::min<int64_t>(left, kPieceMs)));
 }
 
 int64_t SdlBackend::ClockMs() {

@@ -33,7 +33,7 @@ public:
                      std::size_t size) override;
     void SoundWanted(const std::shared_ptr<SoundData>& data) override;
     int64_t ClockMs() override;
-    void SleepMs(int ms) override { SDL_Delay(static_cast<Uint32>(ms)); }
+    void SleepMs(int ms) override;
 
     bool Capture(std::vector<std::uint32_t>& pixels, int& width, int& height);  // see sdl_capture.h
 

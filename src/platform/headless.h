@@ -39,6 +39,9 @@ int PresentCount();
 // Long scenario runs that never look at the picture may switch the rendering off (the draw
 // calls are still made, nothing is rasterised). On by default.
 void SetDrawingEnabled(bool enabled);
+// Likewise for runs that never listen: with decoding off every sound loads as silence (its
+// headers are still checked). On by default; set it before the sounds are loaded.
+void SetSoundDecodingEnabled(bool enabled);
 bool WriteFramebufferPng(const std::string& path);  // for looking at a test's picture
 
 struct SoundStart {

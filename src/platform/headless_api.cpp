@@ -48,5 +48,6 @@ const std::vector<SoundStart>& SoundLog() { return Active().SoundLog(); }
 std::string WindowTitle() { return Active().Title(); }
 bool WindowOpen() { return Active().WindowOpen(); }
 void SetDrawingEnabled(bool enabled) { Active().SetDrawingEnabled(enabled); }
+void SetSoundDecodingEnabled(bool enabled) { Active().SetSoundDecodingEnabled(enabled); }
 
 }  // namespace headless

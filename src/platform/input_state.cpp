@@ -19,26 +19,31 @@ void InputState::Queue(int id, int data) {
 }
 
 void InputState::KeyDown(int key) {
+    if (!Admitted(Fed::KEY_DOWN, key)) return;
     Queue(EventIds::KEY_DOWN, key);
     if (!ValidKey(key)) return;
     keys_[key].down = true;
     ++keys_[key].hits;
 }
 
-void InputState::KeyRepeat(int key) { Queue(EventIds::KEY_REPEAT, key); }
+void InputState::KeyRepeat(int key) {
+    if (Admitted(Fed::KEY_REPEAT, key)) Queue(EventIds::KEY_REPEAT, key);
+}
 
 void InputState::KeyUp(int key) {
+    if (!Admitted(Fed::KEY_UP, key)) return;
     Queue(EventIds::KEY_UP, key);
     if (ValidKey(key)) keys_[key].down = false;
 }
 
 void InputState::TypeChar(int c) {
-    if (c <= 0) return;
+    if (c <= 0 || !Admitted(Fed::CHAR, c)) return;
     typed_.push_back(c);
     if (typed_.size() > kMaxQueued) typed_.pop_front();
 }
 
 void InputState::RequestClose() {
+    if (!Admitted(Fed::CLOSE, 0)) return;
     Queue(EventIds::CLOSE, 0);
     closeRequested_ = true;
     quitPending_ = true;
@@ -58,13 +63,10 @@ void InputState::ClearKeys() {
     typed_.clear();
 }
 
-int InputState::TakeAnyHit() {
-    for (int key = 1; key < 256; ++key) {
-        if (keys_[key].hits > 0) {
-            keys_[key].hits = 0;
-            return key;
-        }
-    }
+int InputState::AnyHit() const {
+    // Only looks: Escape that ends a wait for a key is still there for the game loop to see.
+    for (int key = 1; key < 256; ++key)
+        if (keys_[key].hits > 0) return key;
     return 0;
 }
 

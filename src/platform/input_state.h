@@ -9,6 +9,17 @@
 
 namespace platform {
 
+// What a backend feeds into the keyboard tables, as a recording sees it.
+enum class Fed { KEY_DOWN, KEY_REPEAT, KEY_UP, CHAR, CLOSE };
+
+// Sees everything fed in before it takes effect, and may keep it out: a recording writes it
+// down, a replay keeps the window's own keys away from the game.
+class InputWatcher {
+public:
+    virtual ~InputWatcher() = default;
+    virtual bool Admit(Fed what, int data) = 0;
+};
+
 class InputState {
 public:
     // Fed by the backend.
@@ -17,12 +28,15 @@ public:
     void KeyUp(int key);      // event 514, key released
     void TypeChar(int c);
     void RequestClose();      // event 259
+    void Watch(InputWatcher* watcher) { watcher_ = watcher; }  // null: nobody watches
 
     // Read by the game.
     int IsDown(int key) const;
     int TakePresses(int key);
     void ClearKeys();
-    int TakeAnyHit();  // the lowest key code hit since the last ClearKeys, 0 when none
+    // The lowest key code hit since the last ClearKeys, 0 when none. The hit stays counted
+    // for KeyPresses.
+    int AnyHit() const;
     int NextTypedChar();
     const TEvent* PeekEvent() const;
     int TakeEvent();
@@ -36,6 +50,7 @@ private:
         int hits = 0;
     };
     void Queue(int id, int data);
+    bool Admitted(Fed what, int data) { return !watcher_ || watcher_->Admit(what, data); }
 
     std::array<KeyEntry, 256> keys_{};
     std::deque<int> typed_;
@@ -43,6 +58,7 @@ private:
     TEvent current_;
     bool closeRequested_ = false;
     bool quitPending_ = false;
+    InputWatcher* watcher_ = nullptr;
 };
 
 // The character a key types by itself (lower-case letters, digits, space, Enter, Escape,

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "platform/replay_tape_hooks.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ Generator& TheGenerator() {
 
 }  // namespace
 
-void SeedRandom(int64_t seed) { TheGenerator().Seed(seed); }
+void SeedRandom(int64_t seed) { TheGenerator().Seed(tape::Seed(seed)); }
 
 double RandomFloat(double a, double b) {
     double lo = std::min(a, b), hi = std::max(a, b);

@@ -1,0 +1,262 @@
+#include "app/replay_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr std::string_view kMagic = "quendravox-replay";
+constexpr std::size_t kLongestLine = 200;  // the longest real line is about 50 characters
+constexpr int64_t kLatestClock = int64_t{1} << 53;
+
+struct KindWord {
+    std::string_view word;
+    tape::Kind kind;
+    const char* usage;  // the form of a whole line
+};
+
+// "end" is no entry kind; it is handled apart.
+constexpr KindWord kKindWords[] = {
+    {"clock", tape::Kind::CLOCK, "STEP POLL clock MS"},
+    {"down", tape::Kind::KEY_DOWN, "STEP POLL down KEY"},
+    {"up", tape::Kind::KEY_UP, "STEP POLL up KEY"},
+    {"repeat", tape::Kind::KEY_REPEAT, "STEP POLL repeat KEY"},
+    {"char", tape::Kind::CHAR, "STEP POLL char CODE"},
+    {"close", tape::Kind::CLOSE, "STEP POLL close"},
+    {"check", tape::Kind::CHECK, "STEP POLL check CHECKSUM"},
+};
+
+const KindWord* findKind(std::string_view word) {
+    for (const KindWord& k : kKindWords)
+        if (k.word == word) return &k;
+    return nullptr;
+}
+
+const KindWord& wordOf(tape::Kind kind) {
+    for (const KindWord& k : kKindWords)
+        if (k.kind == kind) return k;
+    return kKindWords[0];
+}
+
+std::vector<std::string_view> splitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) fields.push_back(line.substr(start, i - start));
+    }
+    return fields;
+}
+
+bool parseDecimal(std::string_view text, int64_t lowest, int64_t highest, int64_t& out) {
+    if (text.empty() || text.front() == '+') return false;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc{} && stop == end && out >= lowest && out <= highest;
+}
+
+bool parseChecksum(std::string_view text, int64_t& out) {
+    if (text.empty() || text.size() > 16) return false;
+    uint64_t bits = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, bits, 16);
+    if (error != std::errc{} || stop != end) return false;
+    out = static_cast<int64_t>(bits);
+    return true;
+}
+
+std::string quoted(std::string_view text) {
+    std::string out(1, '"');
+    out.append(text);
+    out += '"';
+    return out;
+}
+
+std::string placeName(tape::Position at) {
+    return "step " + std::to_string(at.step) + ", poll " + std::to_string(at.poll);
+}
+
+class Parser {
+public:
+    Parser(std::string_view text, const std::string& name) : text_(text), name_(name) {}
+
+    Recording run() {
+        if (text_.empty()) failFile("empty file, not a Quendravox replay");
+        std::string_view first = text_.substr(0, text_.find('\n'));
+        if (first.substr(0, kMagic.size()) != kMagic) notAReplay();
+        if (text_.back() != '\n') {
+            lineNo_ = 1;
+            for (char c : text_.substr(0, text_.size() - 1)) lineNo_ += c == '\n';
+            fail("the line is cut short: the file is truncated");
+        }
+        while (nextLine()) {
+            if (lineNo_ == 1) readVersion();
+            else if (lineNo_ == 2) readSeed();
+            else readBody();
+        }
+        if (lineNo_ < 2) failFile("the seed line is missing");
+        if (!recording_.ended && !recording_.entries.empty()) recording_.end = recording_.entries.back().at;
+        return std::move(recording_);
+    }
+
+private:
+    [[noreturn]] void failFile(const std::string& what) const { throw ReplayFileError(name_ + ": " + what); }
+    [[noreturn]] void fail(const std::string& what) const {
+        throw ReplayFileError(name_ + ":" + std::to_string(lineNo_) + ": " + what);
+    }
+    [[noreturn]] void notAReplay() const {
+        failFile("not a Quendravox replay: the first line should read \"" + std::string(kMagic) + " " +
+                 std::to_string(kReplayFormatVersion) + "\"");
+    }
+
+    bool nextLine() {
+        if (rest_ >= text_.size()) return false;
+        std::size_t newline = text_.find('\n', rest_);  // there is one: the text ends with it
+        line_ = text_.substr(rest_, newline - rest_);
+        rest_ = newline + 1;
+        ++lineNo_;
+        if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);  // written on Windows
+        if (line_.size() > kLongestLine) fail("the line is too long for a replay");
+        return true;
+    }
+
+    void readVersion() {
+        auto fields = splitFields(line_);
+        int64_t version = 0;
+        if (fields.size() != 2 || fields[0] != kMagic || !parseDecimal(fields[1], 0, 1'000'000, version))
+            notAReplay();
+        if (version != kReplayFormatVersion)
+            fail("replay format version " + std::to_string(version) + "; this game reads version " +
+                 std::to_string(kReplayFormatVersion));
+    }
+
+    void readSeed() {
+        auto fields = splitFields(line_);
+        const auto lowest = std::numeric_limits<int64_t>::min(), highest = std::numeric_limits<int64_t>::max();
+        if (fields.size() != 2 || fields[0] != "seed" || !parseDecimal(fields[1], lowest, highest, recording_.seed))
+            fail("expected \"seed NUMBER\"");
+    }
+
+    void readBody() {
+        if (line_.empty() || line_.front() == '#') return;
+        auto fields = splitFields(line_);
+        if (fields.empty()) return;
+        if (recording_.ended) fail("nothing may follow the end line");
+        if (fields.size() < 3) fail("expected \"STEP POLL WHAT\" and a value");
+
+        tape::Position at;
+        const int64_t most = std::numeric_limits<int64_t>::max();
+        if (!parseDecimal(fields[0], 0, most, at.step)) fail(quoted(fields[0]) + " is not a step number");
+        if (!parseDecimal(fields[1], 0, most, at.poll)) fail(quoted(fields[1]) + " is not a poll number");
+        if (at < last_) fail("the place goes back from " + placeName(last_) + " to " + placeName(at));
+        last_ = at;
+
+        if (fields[2] == "end") return readEnd(at, fields);
+        const KindWord* kind = findKind(fields[2]);
+        if (!kind)
+            fail("unknown entry " + quoted(fields[2]) + " (clock, down, up, repeat, char, close, check or end)");
+        const std::size_t wanted = kind->kind == tape::Kind::CLOSE ? 3 : 4;
+        if (fields.size() != wanted) fail("expected \"" + std::string(kind->usage) + "\"");
+
+        tape::Entry entry{at, kind->kind, 0};
+        if (wanted == 4) entry.value = readValue(*kind, fields[3], at);
+        recording_.entries.push_back(entry);
+    }
+
+    int64_t readValue(const KindWord& kind, std::string_view text, tape::Position at) {
+        int64_t value = 0;
+        const int64_t intLowest = std::numeric_limits<int32_t>::min(), intHighest = std::numeric_limits<int32_t>::max();
+        switch (kind.kind) {
+        case tape::Kind::CLOCK:
+            if (!parseDecimal(text, 0, kLatestClock, value)) fail(quoted(text) + " is not a clock reading in ms");
+            if (clockSeen_ && value < clock_)
+                fail("the clock goes back from " + std::to_string(clock_) + " to " + std::to_string(value));
+            clockSeen_ = true;
+            clock_ = value;
+            return value;
+        case tape::Kind::KEY_DOWN:
+        case tape::Kind::KEY_UP:
+        case tape::Kind::KEY_REPEAT:
+            if (!parseDecimal(text, intLowest, intHighest, value)) fail(quoted(text) + " is not a key code");
+            return value;
+        case tape::Kind::CHAR:
+            if (!parseDecimal(text, 1, intHighest, value)) fail(quoted(text) + " is not a character code");
+            return value;
+        case tape::Kind::CHECK:
+            if (!parseChecksum(text, value)) fail(quoted(text) + " is not a checksum (1 to 16 hex digits)");
+            if (at.step == 0) fail("a check follows a logic step, and step 0 is none");
+            if (at.step == lastCheckStep_) fail("a second check for step " + std::to_string(at.step));
+            lastCheckStep_ = at.step;
+            return value;
+        case tape::Kind::CLOSE:
+            break;
+        }
+        return value;
+    }
+
+    void readEnd(tape::Position at, const std::vector<std::string_view>& fields) {
+        if (fields.size() != 4 || !parseChecksum(fields[3], recording_.endCheck))
+            fail("expected \"STEP POLL end CHECKSUM\"");
+        recording_.ended = true;
+        recording_.end = at;
+    }
+
+    std::string_view text_;
+    std::string name_;
+    std::size_t rest_ = 0;
+    std::string_view line_;
+    int lineNo_ = 0;
+    Recording recording_;
+    tape::Position last_;
+    bool clockSeen_ = false;
+    int64_t clock_ = 0;
+    int64_t lastCheckStep_ = 0;
+};
+
+std::string hex64(int64_t value) {
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016" PRIx64, static_cast<uint64_t>(value));
+    return digits;
+}
+
+std::string placeFields(tape::Position at) { return std::to_string(at.step) + " " + std::to_string(at.poll); }
+
+}  // namespace
+
+Recording parseRecording(std::string_view text, const std::string& name) { return Parser(text, name).run(); }
+
+Recording readRecordingFile(const std::string& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) throw ReplayFileError(path + ": cannot open: " + std::strerror(errno));
+    std::string text;
+    char chunk[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
+    if (std::ferror(file.get())) throw ReplayFileError(path + ": cannot read: " + std::strerror(errno));
+    return parseRecording(text, path);
+}
+
+std::string replayHeader(int64_t seed) {
+    return std::string(kMagic) + " " + std::to_string(kReplayFormatVersion) + "\nseed " + std::to_string(seed) + "\n";
+}
+
+std::string replayLine(const tape::Entry& entry) {
+    std::string line = placeFields(entry.at);
+    line += ' ';
+    line += wordOf(entry.kind).word;
+    if (entry.kind != tape::Kind::CLOSE) {
+        line += ' ';
+        line += entry.kind == tape::Kind::CHECK ? hex64(entry.value) : std::to_string(entry.value);
+    }
+    line += '\n';
+    return line;
+}
+
+std::string replayEndLine(tape::Position at, int64_t check) { return placeFields(at) + " end " + hex64(check) + "\n"; }
