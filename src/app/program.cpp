@@ -40,6 +40,7 @@ void tProgram::run(const StartPoint& start) {
     Sfx::musicChannel->SetPaused(0);
 
     while (true) {
+        if (onPass) onPass();
         if (state == gamestates::NORMAL) doStateNormal();
         else if (state == gamestates::PLAYER_DIED) doStatePlayerDied();
         else if (state == gamestates::COMPLETED) break;
