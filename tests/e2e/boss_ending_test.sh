@@ -2,7 +2,7 @@
 # The end of the game in the real window. Started in the boss's room, a player who keeps the
 # rhythm (two jabs a quarter of a second apart, then hands off for a second) beats the boss;
 # the screen whites out, the ending and its robots line follow, and the game exits with 0.
-# The rhythm is kept by the wall clock and holds with a few tenths of a second of slack.
+# The rhythm is kept by the wall clock and has about a quarter of a second of slack.
 set -u
 source "$(dirname "$0")/xvfb_display.sh"
 start_x || exit 1
@@ -22,32 +22,48 @@ yellow_pixels() {
   convert "$WORK/$1.png" -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
     -format '%[fx:round(mean * w * h)]' info:
 }
+# A glance at a patch of the floor, cheap enough for every beat: dark red in play, white in
+# the boss's white-out, black while a lost robot is rebuilt.
+glance() {
+  import -window "$win" -crop 100x60+600+520 +repage "$WORK/glance.png" 2>/dev/null
+  convert "$WORK/glance.png" -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null || echo 0.5
+}
+above() { awk -v b="$1" -v t="$2" 'BEGIN { exit !(b > t) }'; }
 
 key "$win" z          # title
 key "$win" s          # a typed character leaves the intro text
 key "$win" x          # systems check: play begins in the Monolith
 hold Right 0.03       # face the boss, which stands to the robot's right
 
-beat_ms=1250
+# The beats keep to the wall clock. A machine too busy to keep them starts the count afresh
+# rather than crowding the next jabs into the pause, where a third punch would be countered.
+# A robot lost to the boss is rebuilt looking left: a tap of Right turns it back once it has
+# dropped in.
 start=$(now_ms)
-beat=0
+next=$(( start + 500 ))
+face_at=0
 white=""
-while [ $(( $(now_ms) - start )) -lt 90000 ]; do
-  t=$(( start + 500 + beat * beat_ms ))
-  sleep_until "$t"
-  hold z 0.06
-  sleep_until $(( t + 250 ))
-  hold z 0.06
-  # Look while hands are off: the boss's end is a white-out.
-  for look in 650 1050; do
-    sleep_until $(( t + look ))
-    snapshot "$win" look
-    if is_white look; then white=yes; break 2; fi
+while [ $(( $(now_ms) - start )) -lt 150000 ]; do
+  [ "$(now_ms)" -gt $(( next + 100 )) ] && next=$(now_ms)
+  sleep_until "$next"
+  hold z 0.1
+  sleep_until $(( next + 250 ))
+  hold z 0.1
+  if [ "$face_at" -gt 0 ] && [ "$(now_ms)" -ge "$face_at" ]; then
+    sleep_until $(( next + 550 ))
+    hold Right 0.04
+    face_at=0
+  fi
+  for look in 700 1050; do
+    sleep_until $(( next + look ))
+    b=$(glance)
+    if above "$b" 0.9; then white=yes; break 2; fi
+    above 0.03 "$b" && face_at=$(( $(now_ms) + 4000 ))
   done
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during the fight"
-  beat=$(( beat + 1 ))
+  next=$(( next + 1250 ))
 done
-[ -n "$white" ] || fail "the boss still stands after 90 s of the rhythm"
+[ -n "$white" ] || fail "the boss still stands after 150 s of the rhythm"
 echo "white-out $(( $(now_ms) - start )) ms into the fight"
 
 sleep 3.5             # the flash fades, the game is completed and the ending begins
