@@ -55,6 +55,7 @@ struct FightLog {
     int64_t explosion = -1;      // the boss's explosion sound
     int64_t whiteOut = -1;       // the white flash in the UI list
     int64_t completed = -1;      // the program state COMPLETED
+    int64_t endMessage = -1;     // the ending on screen, still without its yellow line
     int64_t robotsLine = -1;     // the yellow line of the ending on screen
     std::vector<float> bossHealth;  // each different value in turn
     int panics = 0;
@@ -80,7 +81,10 @@ struct FightLog {
             completed = now;
             headless::SetDrawingEnabled(true);  // the ending is looked at
         }
-        if (completed >= 0 && robotsLine < 0 && yellowPixels() > 100) robotsLine = now;
+        if (completed < 0 || now == completed) return;
+        const int yellow = yellowPixels();
+        if (endMessage < 0 && yellow == 0) endMessage = now;
+        if (endMessage >= 0 && robotsLine < 0 && yellow > 100) robotsLine = now;
     }
 };
 
@@ -141,7 +145,8 @@ TEST_F(BossFightTest, ARobotThatKeepsTheRhythmBeatsTheBossAndTheGameEndsWell) {
     EXPECT_NEAR(log.explosion - log.alarm, 2000, 20);
     EXPECT_NEAR(log.whiteOut, log.explosion, 20);
     EXPECT_NEAR(log.completed - log.whiteOut, 2500, 30);
-    EXPECT_GT(log.robotsLine, log.completed);
+    EXPECT_GT(log.endMessage, log.completed);
+    EXPECT_GT(log.robotsLine, log.endMessage);
     std::printf("[ measured ] Monolith entered to game completed: %lld ms of play\n",
                 static_cast<long long>(log.completed - log.playStarted));
 }
