@@ -195,6 +195,10 @@ protected:
     // Whether a step of `stepLength` px in DIR_LEFT or DIR_RIGHT carries this actor across
     // the inner edge of an open exit on that side of the room.
     bool crossesIntoExit(int direction, float stepLength) const;
+    // Whether a shift of `dx` px across, all at once, leaves this actor on the walkable floor:
+    // inside the room (the visible screen while a fight holds the camera), and off every
+    // forbidden rectangle it does not already stand on.
+    bool canShiftAcross(float dx) const;
     // Moves `dy` px in depth; a shift that crosses the floor's top or bottom ends just past it.
     void shiftDepth(float dy);
 

@@ -153,6 +153,25 @@ bool tActor::crossesIntoExit(int direction, float stepLength) const {
     return false;
 }
 
+bool tActor::canShiftAcross(float dx) const {
+    if (!currentRoom) return true;
+    const tRoom& room = *currentRoom;
+    const bool cameraFree = room.enemyCounter == 0;
+    const float fromX = cameraFree ? x : getX();
+    const float toX = fromX + dx;
+    const float edge = static_cast<float>(cameraFree ? room.width : Constants::SCREEN_WIDTH);
+    if (!(toX > 0 && toX < edge)) return false;
+    for (size_t i = 0; i < room.unwalkableAreaX1.size(); ++i) {
+        if (room.unwalkableAreaX1[i] == 0) continue;
+        const float x1 = static_cast<float>(room.unwalkableAreaX1[i]);
+        const float y1 = static_cast<float>(room.unwalkableAreaY1[i]);
+        const float x2 = static_cast<float>(room.unwalkableAreaX2[i]);
+        const float y2 = static_cast<float>(room.unwalkableAreaY2[i]);
+        if (isOnOrInRect(toX, y, x1, y1, x2, y2) && !isOnOrInRect(fromX, y, x1, y1, x2, y2)) return false;
+    }
+    return true;
+}
+
 // exits -----------------------------------------------------------------------------------------
 
 bool tActor::checkExitRegion() {

@@ -29,7 +29,7 @@ int WaitForKey() {
         tape::Poll(backend);
         auto& input = backend.Input();
         if (input.QuitPending() || platform::StopRequested()) return 0;
-        if (int key = input.TakeAnyHit()) return key;
+        if (int key = input.AnyHit()) return key;
         tape::WaitBetweenPolls(backend);
     }
 }

@@ -152,6 +152,11 @@ int NextTypedChar();
 const TEvent* PeekQueuedEvent();
 int TakeEvent();
 const TEvent& CurrentEvent();  // the event last taken by TakeEvent
+// A key pressed (down) or let go by the program itself, `delayMs` of program time from now
+// (0: at once): the autopilot of the demo plays this way. It reaches the game exactly as the
+// keyboard's own keys do: the held-key table, the hit count, a key event and, for a key that
+// types, its character. A delayed key arrives even while the game waits for a key.
+void PostKey(int key, bool down, int delayMs = 0);
 
 // ---------------------------------------------------------------- time and random numbers
 

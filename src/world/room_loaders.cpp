@@ -25,6 +25,9 @@ std::shared_ptr<tRoom> beginRoom(const char* name, ImagePtr background, ImagePtr
     room->height = 2 * room->img->height;
     room->yThreshold = 432.0f;
     room->enemyCounter = 0;
+    // Where the first drawn frame would clamp the fight camera's centre, so that a room
+    // entered with its enemy already there is seen the same way before that frame.
+    room->lastPlayerX = static_cast<float>(Constants::SCREEN_WIDTH / 2);
     return room;
 }
 

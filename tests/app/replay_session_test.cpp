@@ -12,61 +12,11 @@
 #include "app/startup.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "support/scripted_game.h"
 
 namespace {
 
 using Result = ReplayOutcome::Result;
-
-struct KeyAt {
-    int64_t ms;
-    int key;
-    bool down;
-};
-
-// The first fight: through the title, the intro and the systems check, down onto the jump pad
-// and up into the Graveyard, right into the Technology Tree, and punches until its droid is
-// destroyed (by about 14 s).
-std::vector<KeyAt> firstFight() {
-    std::vector<KeyAt> keys = {
-        {300, Keys::Z, true},       {350, Keys::Z, false},       {700, Keys::S, true},     {750, Keys::S, false},
-        {1100, Keys::X, true},      {1150, Keys::X, false},      {1500, Keys::DOWN, true}, {1800, Keys::DOWN, false},
-        {2000, Keys::S, true},      {2100, Keys::S, false},      {4000, Keys::DOWN, true}, {4200, Keys::DOWN, false},
-        {4500, Keys::RIGHT, true},  {7000, Keys::RIGHT, false},
-    };
-    for (int64_t t = 7200; t < 15000; t += 300) {
-        keys.push_back({t, Keys::Z, true});
-        keys.push_back({t + 100, Keys::Z, false});
-    }
-    keys.push_back({15500, Keys::ESCAPE, true});
-    return keys;
-}
-
-void useQuietHeadless() {
-    headless::Use();
-    headless::SetDrawingEnabled(false);
-    headless::SetSoundDecodingEnabled(false);
-}
-
-// Plays `script` on the headless clock, 2 ms a poll (a logic step takes about 24 ms).
-void recordInto(std::string& text, const std::vector<KeyAt>& script, int64_t seed,
-                const std::function<int()>& game = startGame) {
-    useQuietHeadless();
-    headless::SetMsPerPoll(2);
-    for (const KeyAt& k : script)
-        headless::At(k.ms, [k] { k.down ? headless::PressKey(k.key) : headless::ReleaseKey(k.key); });
-    recordGame(seed, [&](std::string_view lines) { text += lines; }, game);
-}
-
-std::string recordScripted(const std::vector<KeyAt>& script, int64_t seed) {
-    std::string text;
-    recordInto(text, script, seed);
-    return text;
-}
-
-ReplayOutcome replayText(const std::string& text) {
-    useQuietHeadless();
-    return replayGame(parseRecording(text, "test.qvr"), false, startGame);
-}
 
 const std::string& firstFightRecording() {
     static const std::string text = recordScripted(firstFight(), 42);

@@ -1,5 +1,5 @@
 # Shared by the end-to-end tests: a private X server and helpers to watch the game's window.
-# Usage: source it, then `start_x`, `start_game <binary>`, ...; `finish` on exit.
+# Usage: source it, then `start_x`, `start_game <binary> [options]`, ...; `finish` on exit.
 
 XCLOSE=${XCLOSE:?set XCLOSE to the xclose helper}
 WORK=$(mktemp -d)
@@ -26,8 +26,8 @@ start_x() {
   return 1
 }
 
-start_game() {
-  SDL_AUDIODRIVER=dummy "$1" >"$WORK/game.out" 2>"$WORK/game.err" &
+start_game() {  # the binary, then its options
+  SDL_AUDIODRIVER=dummy "$@" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
 }
 
@@ -49,7 +49,7 @@ wait_for_window() {
 # reach it and the game (correctly) exits saying it has no window; a fresh start then succeeds.
 start_game_with_window() {
   for attempt in 1 2 3; do
-    start_game "$1"
+    start_game "$@"
     wait_for_window && return 0
     kill "$GAME_PID" 2>/dev/null
     wait "$GAME_PID" 2>/dev/null

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for the given number of seconds.
 #   tests/fuzz/run.sh BUILD_DIR SECONDS
-# Each target starts from a corpus seeded with the game's own files; inputs that once broke a
-# loader live in tests/fuzz/regressions/<target>/ and are replayed first. A finding is written
-# to BUILD_DIR/artifacts/ and fails the run.
+# Each target starts from a corpus seeded with the game's own files (for the replay reader, the
+# recordings under tests/replays/); inputs that once broke a loader live in
+# tests/fuzz/regressions/<target>/ and are replayed first. A finding is written to
+# BUILD_DIR/artifacts/ and fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(realpath -m "${1:-build-fuzz}")"
@@ -19,9 +20,11 @@ seed() {  # target, then find(1) arguments selecting its seeds under data/
 }
 seed png -name '*.png'
 seed ogg -name '*.ogg' -size -64k   # the music is too long to decode thousands of times a second
+mkdir -p "$build/corpus/replay"
+cp -n "$root"/tests/replays/*.qvr "$build/corpus/replay/"
 
 mkdir -p "$build/artifacts"
-for target in png ogg; do
+for target in png ogg replay; do
   regressions="$root/tests/fuzz/regressions/$target"
   if compgen -G "$regressions/*" >/dev/null; then
     echo "== $target: known inputs"
