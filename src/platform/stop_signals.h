@@ -11,7 +11,7 @@
 
 namespace platform {
 
-constexpr int64_t kStopGraceMs = 500;
+constexpr int64_t kStopGraceMs = 300;
 
 // True from the first stop signal on.
 bool StopRequested();

@@ -7,17 +7,19 @@ GAME_PID=""
 X_PID=""
 
 # Starts a private Xvfb on a display number it picks itself (-displayfd), so tests never
-# share a display with another X server on the machine.
+# share a display with another X server on the machine. Without -noreset the server resets
+# when its last client leaves, and refuses the game while it does so right after xdpyinfo.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  rm -f "$WORK/display"  # a number left from an earlier server must not be taken for the new one's
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   X_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     if [ -s "$WORK/display" ]; then
       export DISPLAY=":$(head -n 1 "$WORK/display")"
       xdpyinfo >/dev/null 2>&1 && return 0
     fi
     kill -0 "$X_PID" 2>/dev/null || break
-    sleep 0.1
+    sleep 0.05
   done
   echo "could not start Xvfb" >&2
   cat "$WORK/xvfb.log" >&2
@@ -32,11 +34,11 @@ start_game() {  # the binary, then its options
 # Waits up to 60 s (a loaded machine starts slowly) for the game's window; prints its id.
 # Fails at once if the game has exited.
 wait_for_window() {
-  for _ in $(seq 600); do
+  for _ in $(seq 1200); do
     id=$(xdotool search --name '^Quendravox$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
+    sleep 0.05
   done
   echo "no window titled Quendravox appeared" >&2
   cat "$WORK/game.err" >&2
@@ -77,27 +79,54 @@ snapshots_differ() {
 
 key() { xdotool key --window "$1" "$2"; sleep 0.4; }
 
-# Waits up to 10 s for the game to exit and sets EXIT_STATUS. Must run in the shell that
-# started the game (not in a $(...) subshell), or its status cannot be collected.
+# Waits up to $1 seconds (default 10) for the game to exit and sets EXIT_STATUS. Must run in
+# the shell that started the game (not in a $(...) subshell), or its status cannot be collected.
 wait_for_exit() {
-  for _ in $(seq 100); do
+  local deadline=$(( $(date +%s%N) + ${1:-10} * 1000000000 ))
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
       wait "$GAME_PID"
       EXIT_STATUS=$?
       GAME_PID=""
       return 0
     fi
-    sleep 0.1
+    sleep 0.05
   done
   echo "the game did not exit" >&2
   return 1
 }
 
+# Ends a game that would not end by itself; SIGKILL, as a hung game may ignore anything else.
+kill_game() {
+  [ -n "$GAME_PID" ] || return 0
+  kill -KILL "$GAME_PID" 2>/dev/null
+  wait "$GAME_PID" 2>/dev/null
+  GAME_PID=""
+}
+
+# Stops this test's X server with the given signal and waits for it to go. A server killed
+# outright leaves its socket file behind; the next server on that number takes it over.
+stop_x() {
+  kill -"$1" "$X_PID" 2>/dev/null
+  kill -CONT "$X_PID" 2>/dev/null  # a frozen server must run again to end
+  wait "$X_PID" 2>/dev/null
+  X_PID=""
+}
+
+# From the title through the intro text and the systems check into play. Each screen wants a
+# key only once it is up; the round is sent twice so that a key that came too early is made
+# up for, and in play the extra keys only punch, jump and block.
+into_play() {
+  for k in z s x z s x; do xdotool key --window "$1" "$k"; sleep 0.12; done
+}
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
 finish() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  [ -n "$X_PID" ] && kill "$X_PID" 2>/dev/null
+  [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+  [ -n "$X_PID" ] && stop_x TERM
   rm -rf "$WORK"
 }
 trap finish EXIT
