@@ -106,6 +106,9 @@ public:
 
     // walkable area and exits
     virtual bool checkMoveableArea(int direction) const;  // may a step in a DIR_ go ahead?
+    // The same for a step of `stepLength` px this frame, for moves faster than `speed`
+    // (a dash, a knock-up); the look-ahead still follows `speed`.
+    bool checkMoveableStep(int direction, float stepLength) const;
     virtual bool checkExitRegion();   // standing in an open exit: moves into its room, true
 
     // combat
@@ -188,6 +191,16 @@ protected:
     void drawCharacter(const ImagePtr& shadow, const ImagePtr& body, float bodyAlpha = 1.0f);
 
     std::shared_ptr<tActor> self();  // this actor as a shared reference (actors are made shared)
+
+    // Whether a step of `stepLength` px in DIR_LEFT or DIR_RIGHT carries this actor across
+    // the inner edge of an open exit on that side of the room.
+    bool crossesIntoExit(int direction, float stepLength) const;
+    // Whether a shift of `dx` px across, all at once, leaves this actor on the walkable floor:
+    // inside the room (the visible screen while a fight holds the camera), and off every
+    // forbidden rectangle it does not already stand on.
+    bool canShiftAcross(float dx) const;
+    // Moves `dy` px in depth; a shift that crosses the floor's top or bottom ends just past it.
+    void shiftDepth(float dy);
 
     // Airborne motion, shared by every flying state.
     bool hasLanded() const;     // strictly below the floor; alt 0 is still in the air

@@ -154,12 +154,12 @@ void tActor::doStateKnockup() {
     }
     integrate();
     const float dt = Delta::Time();
-    if (attackerFacing == Constants::FACING_LEFT && checkMoveableArea(Constants::DIR_LEFT))
-        x -= kKnockupPushSpeed * dt;
-    if (attackerFacing == Constants::FACING_RIGHT && checkMoveableArea(Constants::DIR_RIGHT))
-        x += kKnockupPushSpeed * dt;
-    if (yVel < 0 && checkMoveableArea(Constants::DIR_UP)) y += yVel * dt;
-    if (yVel >= 0 && checkMoveableArea(Constants::DIR_DOWN)) y += yVel * dt;
+    const float push = kKnockupPushSpeed * dt;
+    if (attackerFacing == Constants::FACING_LEFT && checkMoveableStep(Constants::DIR_LEFT, push)) x -= push;
+    if (attackerFacing == Constants::FACING_RIGHT && checkMoveableStep(Constants::DIR_RIGHT, push)) x += push;
+    const float drift = yVel * dt;
+    if (yVel < 0 && checkMoveableStep(Constants::DIR_UP, -drift)) shiftDepth(drift);
+    if (yVel >= 0 && checkMoveableStep(Constants::DIR_DOWN, drift)) shiftDepth(drift);
 }
 
 // thrown ---------------------------------------------------------------------------------------

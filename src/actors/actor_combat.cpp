@@ -133,11 +133,16 @@ void tActor::checkForHitsAndKnockdown() {
 
 void tActor::applyKnockback(int pushFacing) {
     // Only the low byte counts, as for a facing stored in a byte: 1 and -1 (255) push.
+    float push = 0;
     switch (static_cast<uint8_t>(pushFacing)) {
-        case static_cast<uint8_t>(Constants::FACING_LEFT): x -= kKnockbackPx; break;
-        case static_cast<uint8_t>(Constants::FACING_RIGHT): x += kKnockbackPx; break;
-        default: break;
+        case static_cast<uint8_t>(Constants::FACING_LEFT): push = -kKnockbackPx; break;
+        case static_cast<uint8_t>(Constants::FACING_RIGHT): push = kKnockbackPx; break;
+        default: return;
     }
+    // A blow never pushes its victim off the floor: not past the room's edge (the screen's
+    // while a fight holds the camera) and not onto a forbidden rectangle. Against one, the
+    // victim just takes the blow where it stands.
+    if (canShiftAcross(push)) x += push;
 }
 
 // taking a blow -----------------------------------------------------------------------------------

@@ -1,10 +1,33 @@
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/replay_command.h"
 #include "app/startup.h"
+#include "platform/exit_status.h"
+#include "platform/platform.h"
+
+namespace {
+
+bool recordsOrReplays(const std::vector<std::string>& args) {
+    return std::any_of(args.begin(), args.end(),
+                       [](const std::string& arg) { return arg == "--record" || arg == "--replay" || arg == "--headless"; });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) return runReplayCommand(std::vector<std::string>(argv + 1, argv + argc));
-    return runQuendravox();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (recordsOrReplays(args)) {
+        InstallStopSignals();
+        return runReplayCommand(args);
+    }
+    const CommandLine line = parseCommandLine(args);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "Quendravox: %s\n", line.error.c_str());
+        return ExitStatus::BAD_COMMAND_LINE;
+    }
+    return runQuendravox(line.start);
 }

@@ -26,15 +26,21 @@ std::shared_ptr<tProgram> tProgram::Create() {
     return p;
 }
 
-void tProgram::run() {
+void tProgram::run(const StartPoint& start) {
     Delta::Start();
-    room = tRoom::loadDrillpod();
-    bot = tBattleBot::Create(388, 450, room, 0);
+    // Keys pressed on the title, the intro and the systems check are not moves of the robot:
+    // two arrow taps while reading the intro would otherwise set it running. The hit counts
+    // stay, so Escape that left the systems check still ends the game at once.
+    while (TakeEvent() != 0) {}
+    input->clearBuffer();
+    room = tRoom::loadRoom(start.room);
+    bot = tBattleBot::Create(start.x, start.y, room, 0);
     list.AddLast(bot);
     Cue(Sfx::sndGameboyRocker, Sfx::musicChannel);
     Sfx::musicChannel->SetPaused(0);
 
     while (true) {
+        if (onPass) onPass();
         if (state == gamestates::NORMAL) doStateNormal();
         else if (state == gamestates::PLAYER_DIED) doStatePlayerDied();
         else if (state == gamestates::COMPLETED) break;

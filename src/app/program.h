@@ -3,8 +3,10 @@
 // on-screen messages, the program state and the frame loop.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "app/start_point.h"
 #include "platform/platform.h"
 
 class tRoom;
@@ -16,7 +18,8 @@ public:
     static std::shared_ptr<tProgram> Create();
 
     // the frame loop
-    void run();                 // the game from the Drillpod until Escape, close or completion
+    // The game from `start` (a new game: the Drillpod) until Escape, close or completion.
+    void run(const StartPoint& start = StartPoint{});
     void update();              // one logic step
     void draw();                // one frame into the back buffer (no clear, no present)
     void drawRoom();
@@ -44,6 +47,9 @@ public:
     int32_t flipTimer = 0;      // ms of program time: earliest time the next frame may be drawn
     int32_t state = 0;          // a gamestates value
     std::shared_ptr<tMessenger> messages;
+    // Called at the start of every pass of run()'s loop, before the state's work: the
+    // autopilot reads the world here and presses its keys. Empty in ordinary play.
+    std::function<void()> onPass;
 
 private:
     void drawWorldObjects();                 // the player's room only, in the list's order

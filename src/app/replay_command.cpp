@@ -39,7 +39,7 @@ int replayFile(const ReplayOptions& options) {
     } else {
         UseSdlBackend();
     }
-    const ReplayOutcome outcome = replayGame(recording, !options.headless, startGame);
+    const ReplayOutcome outcome = replayGame(recording, !options.headless, [] { return startGame(); });
     if (outcome.gameStatus != ExitStatus::NORMAL) return outcome.gameStatus;  // the game said why
     const bool diverged = outcome.result == ReplayOutcome::Result::DIVERGED;
     std::fprintf(diverged ? stderr : stdout, "Quendravox: replay %s: %s\n", options.replayFrom.c_str(),
@@ -62,7 +62,7 @@ int recordFile(const ReplayOptions& options) {
                                       written = std::fwrite(lines.data(), 1, lines.size(), file.get()) == lines.size() &&
                                                 std::fflush(file.get()) == 0 && written;
                                   },
-                                  startGame);
+                                  [] { return startGame(); });
     written = std::fclose(file.release()) == 0 && written;
     if (!written) {
         std::fprintf(stderr, "Quendravox: the recording %s is incomplete: %s\n", options.recordTo.c_str(),

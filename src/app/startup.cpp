@@ -13,12 +13,15 @@
 #include "platform/exit_status.h"
 #include "platform/platform.h"
 
-int runQuendravox() {
+int runQuendravox(const StartPoint& start) {
+    InstallStopSignals();
     UseSdlBackend();
-    return startGame();
+    return startGameAt(start);
 }
 
-int startGame() {
+int startGame() { return startGameAt(StartPoint{}); }
+
+int startGameAt(const StartPoint& start) {
     try {
         registerEmbeddedFiles();
         Sfx::Load();
@@ -35,7 +38,7 @@ int startGame() {
 
         playIntro();
         if (QuitPending()) return ExitStatus::NORMAL;
-        program->run();
+        program->run(start);
         if (gameCompleted == 1 && !QuitPending()) playEnding();
         return ExitStatus::NORMAL;
     } catch (const AssetError& error) {

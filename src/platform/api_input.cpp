@@ -4,6 +4,7 @@
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/replay_tape_hooks.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ int WaitForKey() {
     for (;;) {
         tape::Poll(backend);
         auto& input = backend.Input();
-        if (input.QuitPending()) return 0;
-        if (int key = input.TakeAnyHit()) return key;
+        if (input.QuitPending() || platform::StopRequested()) return 0;
+        if (int key = input.AnyHit()) return key;
         tape::WaitBetweenPolls(backend);
     }
 }

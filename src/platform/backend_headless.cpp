@@ -1,11 +1,13 @@
 #include "platform/backend_headless.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/mixer.h"
 #include "platform/ogg_decode.h"
 #include "platform/png_decode.h"
 #include "platform/sound_data.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -24,13 +26,34 @@ HeadlessBackend::HeadlessBackend() {
     screen_.width = kScreenWidth;
     screen_.height = kScreenHeight;
     screen_.pixels.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kOpaqueBlack);
-    mixer_->FollowClock([this] { return clock_.Now(); });
+    auto device = std::make_unique<HeadlessAudioDevice>(clock_);
+    audioDevice_ = device.get();
+    audio_ = std::make_unique<AudioOutput>(mixer_, [this] { return clock_.Now(); }, std::move(device), false);
+    audio_->Open();  // no device is plugged in until a test plugs one in
     mixer_->SetStartHook([this](const std::string& name, int channelId) {
         soundLog_.push_back(headless::SoundStart{name, channelId, clock_.Now()});
     });
 }
 
-HeadlessBackend::~HeadlessBackend() { mixer_->Detach(); }  // channels may outlive this backend
+HeadlessBackend::~HeadlessBackend() {
+    audio_.reset();
+    mixer_->Detach();  // channels may outlive this backend
+}
+
+void HeadlessBackend::LookAtTheSystem() {
+    clock_.Poll();
+    audioDevice_->Pull();
+    audio_->Poll();
+}
+
+void HeadlessBackend::PumpEvents() { LookAtTheSystem(); }
+
+void HeadlessBackend::PlugInAudioDevice() { audioDevice_->SetPluggedIn(true); }
+
+void HeadlessBackend::UnplugAudioDevice() {
+    audioDevice_->SetPluggedIn(false);
+    audio_->DeviceLost();  // a real device is missed at the next look at the system; this one at once
+}
 
 bool HeadlessBackend::OpenWindow(int, int, int, int, int) {
     windowOpen_ = true;
@@ -42,9 +65,15 @@ void HeadlessBackend::ClearScreen() {
 }
 
 void HeadlessBackend::PresentFrame(int sync) {
-    clock_.Poll();
+    LookAtTheSystem();
     ++presents_;
     if (sync == -1) clock_.AdvanceTo(NextSixtiethAfter(clock_.Now()));
+}
+
+void HeadlessBackend::SleepMs(int ms) {
+    // As on the real window, a stop signal cuts a pause short.
+    const int64_t end = clock_.Now() + ms;
+    while (clock_.Now() < end && !StopRequested()) clock_.AdvanceTo(std::min(end, clock_.NextActionAt()));
 }
 
 void HeadlessBackend::WaitBetweenPolls() {

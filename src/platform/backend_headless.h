@@ -3,11 +3,14 @@
 // clock is virtual, its screen is a framebuffer the draw calls really render into, and it
 // logs every sound that starts.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio_output.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/headless_audio_device.h"
 #include "platform/raster.h"
 #include "platform/virtual_clock.h"
 
@@ -29,14 +32,14 @@ public:
     bool OpenWindow(int width, int height, int depth, int hertz, int flags) override;
     void ClearScreen() override;
     void PresentFrame(int sync) override;
-    void PumpEvents() override { clock_.Poll(); }
+    void PumpEvents() override;
     void WaitBetweenPolls() override;
     std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell) override;
     void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
     void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
                      std::size_t size) override;
     int64_t ClockMs() override { return clock_.Now(); }
-    void SleepMs(int ms) override { clock_.AdvanceBy(ms); }
+    void SleepMs(int ms) override;
 
     VirtualClock& Clock() { return clock_; }
     const PixelBuffer& Screen() const { return screen_; }
@@ -46,8 +49,13 @@ public:
     bool WindowOpen() const { return windowOpen_; }
     void SetDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
     void SetSoundDecodingEnabled(bool enabled) { soundDecodingEnabled_ = enabled; }
+    HeadlessAudioDevice& SoundCard() { return *audioDevice_; }
+    void PlugInAudioDevice();
+    void UnplugAudioDevice();
 
 private:
+    void LookAtTheSystem();  // one poll: the clock moves, the audio device pulls and is tried
+
     VirtualClock clock_;
     PixelBuffer screen_;
     int presents_ = 0;
@@ -56,6 +64,8 @@ private:
     bool windowOpen_ = false;
     bool drawingEnabled_ = true;
     bool soundDecodingEnabled_ = true;
+    HeadlessAudioDevice* audioDevice_ = nullptr;  // owned by audio_
+    std::unique_ptr<AudioOutput> audio_;
 };
 
 }  // namespace platform

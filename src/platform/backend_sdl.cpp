@@ -5,21 +5,17 @@
 
 #include "platform/display_loss.h"
 #include "platform/mixer.h"
+#include "platform/sdl_audio_device.h"
 #include "platform/sdl_capture.h"
 #include "platform/sdl_keymap.h"
 #include "platform/sdl_renderer_choice.h"
+#include "platform/stop_signals.h"
 #include "platform/sound_data.h"
 
 namespace platform {
 namespace {
 
 constexpr double kSixtiethMs = 1000.0 / 60.0;
-constexpr int kAudioBufferFrames = 1024;
-
-void AudioCallback(void* mixer, Uint8* stream, int bytes) {
-    static_cast<Mixer*>(mixer)->Mix(reinterpret_cast<float*>(stream),
-                                    bytes / static_cast<int>(2 * sizeof(float)));
-}
 
 SDL_BlendMode SdlBlendOf(int mode) {
     switch (mode) {
@@ -51,6 +47,7 @@ void ForEachCodePoint(const char* text, Sink sink) {
 }  // namespace
 
 SdlBackend::SdlBackend() : clockStart_(std::chrono::steady_clock::now()) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game handles the stop signals itself
     // The game seeds its random numbers from the clock, so each run starts the clock at a
     // different small reading; it stays far from the 32-bit limit for weeks.
     using namespace std::chrono;
@@ -58,7 +55,7 @@ SdlBackend::SdlBackend() : clockStart_(std::chrono::steady_clock::now()) {
 }
 
 SdlBackend::~SdlBackend() {
-    if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);  // waits for a running callback
+    audio_.reset();
     mixer_->Detach();
     worker_.reset();
     if (renderer_) {
@@ -70,33 +67,13 @@ SdlBackend::~SdlBackend() {
 }
 
 Mixer& SdlBackend::Audio() {
-    if (!audioTried_) {
-        audioTried_ = true;
-        OpenAudio();
+    if (!audio_) {
+        auto device = std::make_unique<SdlAudioDevice>();
+        audioDevice_ = device.get();
+        audio_ = std::make_unique<AudioOutput>(mixer_, [this] { return ClockMs(); }, std::move(device), true);
+        audio_->Open();
     }
     return *mixer_;
-}
-
-void SdlBackend::OpenAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        SDL_AudioSpec want{};
-        want.freq = Mixer::kOutputRate;
-        want.format = AUDIO_F32SYS;
-        want.channels = 2;
-        want.samples = kAudioBufferFrames;
-        want.callback = AudioCallback;
-        want.userdata = mixer_.get();
-        SDL_AudioSpec have{};
-        // No allowed changes: SDL converts our float stereo to whatever the device takes.
-        audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (audioDevice_) {
-            SDL_PauseAudioDevice(audioDevice_, 0);
-            return;
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    // No sound card: play silently, but let sounds run out on time.
-    mixer_->FollowClock([this] { return ClockMs(); });
 }
 
 void SdlBackend::SetWindowTitle(const std::string& title) {
@@ -186,6 +163,7 @@ void SdlBackend::PresentFrame(int sync) {
 }
 
 void SdlBackend::PumpEvents() {
+    if (audio_) audio_->Poll();
     if (!videoStarted_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -212,6 +190,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         return;
     case SDL_QUIT:  // also sent when the last window's close button is pressed
         input_.RequestClose();
+        return;
+    case SDL_AUDIODEVICEREMOVED:
+        if (!event.adevice.iscapture && audioDevice_ && audioDevice_->Is(event.adevice.which)) {
+            audio_->DeviceLost();
+            // A device opened later may get the same id; older news must not close it.
+            SDL_FlushEvent(SDL_AUDIODEVICEREMOVED);
+        }
         return;
     default:
         return;
@@ -261,6 +246,14 @@ void SdlBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsig
 
 void SdlBackend::SoundWanted(const std::shared_ptr<SoundData>& data) {
     if (worker_ && data && !data->ready.load(std::memory_order_acquire)) worker_->Prioritise(data);
+}
+
+void SdlBackend::SleepMs(int ms) {
+    // In short pieces, so that a stop signal never waits for a long pause to run out.
+    constexpr int kPieceMs = 10;
+    const int64_t end = ClockMs() + ms;
+    for (int64_t left = ms; left > 0 && !StopRequested(); left = end - ClockMs())
+        SDL_Delay(static_cast<Uint32>(std::min<int64_t>(left, kPieceMs)));
 }
 
 int64_t SdlBackend::ClockMs() {

@@ -1,6 +1,6 @@
 #pragma once
-// The real backend: one SDL2 window with a 2D renderer, the keyboard, and the mixer on an
-// SDL audio device (silent, but still timed, when there is no device).
+// The real backend: one SDL2 window with a 2D renderer, the keyboard, and the mixer on the
+// default SDL audio device (silent, but still timed, while there is none).
 
 #include <SDL.h>
 
@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio_output.h"
 #include "platform/backend.h"
 #include "platform/sdl_frame.h"
 #include "platform/sound_worker.h"
 
 namespace platform {
+
+class SdlAudioDevice;
 
 class SdlBackend : public Backend {
 public:
@@ -33,12 +36,11 @@ public:
                      std::size_t size) override;
     void SoundWanted(const std::shared_ptr<SoundData>& data) override;
     int64_t ClockMs() override;
-    void SleepMs(int ms) override { SDL_Delay(static_cast<Uint32>(ms)); }
+    void SleepMs(int ms) override;
 
     bool Capture(std::vector<std::uint32_t>& pixels, int& width, int& height);  // see sdl_capture.h
 
 private:
-    void OpenAudio();
     void HandleEvent(const SDL_Event& event);
     void PaceToSixtieth();
 
@@ -46,8 +48,8 @@ private:
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     std::shared_ptr<SdlRenderer> renderer_;
-    bool audioTried_ = false;
-    SDL_AudioDeviceID audioDevice_ = 0;
+    std::unique_ptr<AudioOutput> audio_;  // made when a sound is first loaded
+    SdlAudioDevice* audioDevice_ = nullptr;  // owned by audio_
     std::unique_ptr<SoundWorker> worker_;
     bool framePresented_ = false;  // sounds decode only once the first frame is out
     std::chrono::steady_clock::time_point clockStart_;

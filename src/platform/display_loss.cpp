@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/exit_status.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,8 @@ void WatchForDisplayLoss() {
 }
 
 void EndOnLostDisplay() {
+    // The player had already asked to end: losing the display on the way out is no failure.
+    if (StopRequested()) _exit(ExitStatus::NORMAL);
     static const char kLine[] = "Quendravox: lost the connection to the display\n";
     ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
     (void)written;  // nothing more can be done if stderr is gone too

@@ -12,7 +12,8 @@ namespace platform {
 void WatchForDisplayLoss();
 
 // Prints "Quendravox: lost the connection to the display" and ends the process with
-// ExitStatus::LOST_DISPLAY. Runs no exit handler and no destructor. Async-signal-safe.
+// ExitStatus::LOST_DISPLAY, or quietly with ExitStatus::NORMAL when a stop signal had already
+// asked the game to end. Runs no exit handler and no destructor. Async-signal-safe.
 [[noreturn]] void EndOnLostDisplay();
 
 }  // namespace platform

@@ -9,4 +9,5 @@ constexpr int BAD_COMMAND_LINE = 2;  // a bad command line or an unreadable inpu
 constexpr int NO_DISPLAY = 3;        // no window could be opened
 constexpr int LOST_DISPLAY = 4;      // the connection to the display broke while running
 constexpr int BROKEN_ASSET = 5;      // an embedded picture or sound is missing or does not decode
+constexpr int AUTOPILOT_LOST = 6;    // the autopilot did not win the game (--autopilot)
 }  // namespace ExitStatus

@@ -54,4 +54,18 @@ const std::vector<SoundStart>& SoundLog();
 std::string WindowTitle();
 bool WindowOpen();
 
+// Audio device. There is none at first: the mixer follows the virtual clock and nothing is
+// heard. Plugged in, a device is found at the game's next try to open one (within
+// platform::AudioOutput::kLongestRetryMs) and then pulls mixed frames in step with the clock
+// at each poll of the system, keeping all it heard.
+void PlugInAudioDevice();
+void UnplugAudioDevice();  // as a headset pulled out: the game learns of it at once
+bool AudioDeviceOpen();
+struct HeardAudio {
+    int64_t firstFrame;        // output frame (44100 per second of the clock) of stereo[0..1]
+    std::vector<float> stereo;  // 2 floats per frame, as mixed
+};
+const std::vector<HeardAudio>& AudioHeard();      // one entry each time a device opened
+const std::vector<int64_t>& AudioDeviceTries();   // clock times at which the game tried to open one
+
 }  // namespace headless

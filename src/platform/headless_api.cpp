@@ -50,4 +50,10 @@ bool WindowOpen() { return Active().WindowOpen(); }
 void SetDrawingEnabled(bool enabled) { Active().SetDrawingEnabled(enabled); }
 void SetSoundDecodingEnabled(bool enabled) { Active().SetSoundDecodingEnabled(enabled); }
 
+void PlugInAudioDevice() { Active().PlugInAudioDevice(); }
+void UnplugAudioDevice() { Active().UnplugAudioDevice(); }
+bool AudioDeviceOpen() { return Active().SoundCard().IsOpen(); }
+const std::vector<HeardAudio>& AudioHeard() { return Active().SoundCard().Heard(); }
+const std::vector<int64_t>& AudioDeviceTries() { return Active().SoundCard().Tries(); }
+
 }  // namespace headless

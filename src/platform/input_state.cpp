@@ -63,13 +63,10 @@ void InputState::ClearKeys() {
     typed_.clear();
 }
 
-int InputState::TakeAnyHit() {
-    for (int key = 1; key < 256; ++key) {
-        if (keys_[key].hits > 0) {
-            keys_[key].hits = 0;
-            return key;
-        }
-    }
+int InputState::AnyHit() const {
+    // Only looks: Escape that ends a wait for a key is still there for the game loop to see.
+    for (int key = 1; key < 256; ++key)
+        if (keys_[key].hits > 0) return key;
     return 0;
 }
 

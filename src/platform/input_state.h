@@ -34,7 +34,9 @@ public:
     int IsDown(int key) const;
     int TakePresses(int key);
     void ClearKeys();
-    int TakeAnyHit();  // the lowest key code hit since the last ClearKeys, 0 when none
+    // The lowest key code hit since the last ClearKeys, 0 when none. The hit stays counted
+    // for KeyPresses.
+    int AnyHit() const;
     int NextTypedChar();
     const TEvent* PeekEvent() const;
     int TakeEvent();

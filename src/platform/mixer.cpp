@@ -135,6 +135,12 @@ void Mixer::FollowClock(std::function<int64_t()> clockMs) {
     clockMs_ = clock_ ? clock_() : 0;
 }
 
+void Mixer::FollowDevice() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    CatchUpLocked();
+    clock_ = nullptr;
+}
+
 void Mixer::SetStartHook(StartHook hook) {
     std::lock_guard<std::mutex> lock(mutex_);
     startHook_ = std::move(hook);

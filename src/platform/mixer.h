@@ -29,6 +29,9 @@ public:
     ~Mixer();
 
     void FollowClock(std::function<int64_t()> clockMs);
+    // An audio device is about to pull Mix(): the time the clock has run until now still
+    // counts, from now on only what is mixed.
+    void FollowDevice();
     void SetStartHook(StartHook hook);  // told of every sound that starts playing
     void Detach();                      // the owner is gone: time stops, no more hooks
 

@@ -96,6 +96,11 @@ struct AssetError : std::runtime_error {
 // tests select the headless backend instead (platform/headless.h).
 void UseSdlBackend();
 
+// SIGTERM, SIGINT and SIGHUP end the game with status 0: QuitPending() turns true, and a game
+// that cannot end by itself within a short grace is ended for it. The program calls it once,
+// first thing; tests never do.
+void InstallStopSignals();
+
 // ---------------------------------------------------------------- embedded files
 
 void RegisterEmbeddedFile(const std::string& name, const unsigned char* bytes, std::size_t size);
@@ -108,8 +113,8 @@ bool OpenWindow(int width, int height, int depth, int hertz, int flags);
 void ClearScreen();
 void PresentFrame(int sync);  // 0: at once, unpaced; -1: paced to 60 Hz on the ms clock
 int CloseRequested();         // 1 once per close request, then 0
-// Sticky: true from the first close request on, never reset. Blocking screens poll it so that
-// closing the window always ends the program, whoever consumed CloseRequested().
+// Sticky: true from the first close request (or stop signal) on, never reset. Blocking screens
+// poll it so that closing the window always ends the program, whoever consumed CloseRequested().
 bool QuitPending();
 
 // ---------------------------------------------------------------- drawing
@@ -142,11 +147,16 @@ void Cue(const SoundPtr& sound, const ChannelPtr& channel);                 // p
 int KeyIsDown(int key);
 int KeyPresses(int key);
 void ClearKeys();
-int WaitForKey();  // returns 0 without a key when the window is closed meanwhile (QuitPending)
+int WaitForKey();  // returns 0 without a key when QuitPending() becomes true meanwhile
 int NextTypedChar();
 const TEvent* PeekQueuedEvent();
 int TakeEvent();
 const TEvent& CurrentEvent();  // the event last taken by TakeEvent
+// A key pressed (down) or let go by the program itself, `delayMs` of program time from now
+// (0: at once): the autopilot of the demo plays this way. It reaches the game exactly as the
+// keyboard's own keys do: the held-key table, the hit count, a key event and, for a key that
+// types, its character. A delayed key arrives even while the game waits for a key.
+void PostKey(int key, bool down, int delayMs = 0);
 
 // ---------------------------------------------------------------- time and random numbers
 

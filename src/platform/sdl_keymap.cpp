@@ -49,4 +49,21 @@ int VirtualKeyOf(SDL_Keycode key) {
     }
 }
 
+SDL_Keycode SdlKeyOf(int virtualKey) {
+    if (virtualKey >= 65 && virtualKey <= 90) return SDLK_a + (virtualKey - 65);
+    if (virtualKey >= 48 && virtualKey <= 57) return SDLK_0 + (virtualKey - 48);
+    switch (virtualKey) {
+    case 8: return SDLK_BACKSPACE;
+    case 9: return SDLK_TAB;
+    case 13: return SDLK_RETURN;
+    case 27: return SDLK_ESCAPE;
+    case 32: return SDLK_SPACE;
+    case 37: return SDLK_LEFT;
+    case 38: return SDLK_UP;
+    case 39: return SDLK_RIGHT;
+    case 40: return SDLK_DOWN;
+    default: return SDLK_UNKNOWN;
+    }
+}
+
 }  // namespace platform

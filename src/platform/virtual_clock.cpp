@@ -20,6 +20,10 @@ void VirtualClock::At(int64_t atMs, std::function<void()> action) {
     if (action) actions_.emplace(atMs, std::move(action));
 }
 
+int64_t VirtualClock::NextActionAt() const {
+    return actions_.empty() ? std::numeric_limits<int64_t>::max() : actions_.begin()->first;
+}
+
 bool VirtualClock::RunToNextAction() {
     if (actions_.empty()) return false;
     AdvanceTo(std::max(now_, actions_.begin()->first));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace platform {
@@ -22,6 +23,8 @@ public:
 
     void At(int64_t atMs, std::function<void()> action);
     bool HasPendingActions() const { return !actions_.empty(); }
+    // When the next scripted action falls due; INT64_MAX when there is none.
+    int64_t NextActionAt() const;
     // Jumps to the next scripted action and runs it (and any due with it). False when there
     // is none, so nothing could ever happen by waiting.
     bool RunToNextAction();

@@ -4,6 +4,8 @@
 // punch key was held while the hitting frame showed and a fresh press of it is pending when
 // the punch ends.
 
+#include <cmath>
+
 #include "app/constants.h"
 #include "app/delta.h"
 #include "app/globals.h"
@@ -123,7 +125,7 @@ void tBattleBot::doStateRunPunch() {
 void tBattleBot::doRunningPunch(int direction, float dashStep) {
     if (checkExitRegion()) {
         setStateIdle();
-    } else if (checkMoveableArea(direction)) {
+    } else if (checkMoveableStep(direction, std::fabs(dashStep) * Delta::Time())) {
         checkForHitsAndKnockdown();
         x += dashStep * Delta::Time();
         updateRoomX(x);

@@ -25,6 +25,9 @@ std::shared_ptr<tRoom> beginRoom(const char* name, ImagePtr background, ImagePtr
     room->height = 2 * room->img->height;
     room->yThreshold = 432.0f;
     room->enemyCounter = 0;
+    // Where the first drawn frame would clamp the fight camera's centre, so that a room
+    // entered with its enemy already there is seen the same way before that frame.
+    room->lastPlayerX = static_cast<float>(Constants::SCREEN_WIDTH / 2);
     return room;
 }
 
@@ -56,7 +59,9 @@ std::shared_ptr<tRoom> tRoom::loadDrillpod() {
 
 std::shared_ptr<tRoom> tRoom::loadGraveyard() {
     auto room = beginRoom("Graveyard", tGfx::roomGraveyard(), tGfx::roomGraveyardForeground());
-    room->roomObject[0] = tJumpController::Create(213.0f, 487.0f, 362.0f, 44.0f);
+    // The jump area lies along the hole's whole front edge, right below its forbidden
+    // rectangle: wherever a walker is stopped by the hole, a jump takes it down.
+    room->roomObject[0] = tJumpController::Create(202.0f, 487.0f, 382.0f, 44.0f);
     setForbiddenRect(*room, 0, 202, 418, 584, 487);
     setForbiddenRect(*room, 1, 576, 412, 810, 537);
     room->setExitRegion(0, 780, 430, 812, 602, Constants::ROOM_TECHTREE, 20, -1, Constants::DIR_RIGHT);

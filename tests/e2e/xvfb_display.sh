@@ -1,5 +1,5 @@
 # Shared by the end-to-end tests: a private X server and helpers to watch the game's window.
-# Usage: source it, then `start_x`, `start_game <binary>`, ...; `finish` on exit.
+# Usage: source it, then `start_x`, `start_game <binary> [options]`, ...; `finish` on exit.
 
 XCLOSE=${XCLOSE:?set XCLOSE to the xclose helper}
 WORK=$(mktemp -d)

@@ -85,7 +85,8 @@ TEST_F(HeadlessClock, WaitForKeyJumpsToTheScriptedPress) {
     headless::At(1500, [] { headless::PressKey(Keys::Z); });
     EXPECT_EQ(WaitForKey(), Keys::Z);
     EXPECT_EQ(ClockMs(), 1500);
-    EXPECT_EQ(KeyPresses(Keys::Z), 0);  // the wait took the hit
+    EXPECT_EQ(KeyPresses(Keys::Z), 1);  // the hit that ended the wait is still counted
+    EXPECT_EQ(KeyPresses(Keys::X), 0);
 }
 
 TEST_F(HeadlessClock, WaitForKeyReturnsZeroWhenTheWindowIsClosed) {

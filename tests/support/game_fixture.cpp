@@ -80,6 +80,8 @@ void GameFixture::enterRoom(const std::shared_ptr<tRoom>& room, float x, float y
     program->bot->currentRoom = room;
     program->bot->x = x;
     program->bot->y = y;
+    // The robot's steps keep the fight camera's centre on it while no enemy is about.
+    if (room->enemyCounter == 0) room->lastPlayerX = x;
 }
 
 void GameFixture::step(int64_t ms) {

@@ -37,11 +37,11 @@ void recordInto(std::string& text, const std::vector<KeyAt>& script, int64_t see
 
 std::string recordScripted(const std::vector<KeyAt>& script, int64_t seed) {
     std::string text;
-    recordInto(text, script, seed, startGame);
+    recordInto(text, script, seed, [] { return startGame(); });
     return text;
 }
 
 ReplayOutcome replayText(const std::string& text, const std::string& name) {
     useQuietHeadless();
-    return replayGame(parseRecording(text, name), false, startGame);
+    return replayGame(parseRecording(text, name), false, [] { return startGame(); });
 }

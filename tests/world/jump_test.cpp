@@ -79,10 +79,10 @@ TEST_F(JumpTest, TheControllerTakesOverOnlyAStandingRobotInsideItsArea) {
         float x, y;
         bool hijacked;
     };
-    // The area covers (213, 487) to (575, 531); its edges are outside.
+    // The area covers (202, 487) to (584, 531); its edges are outside.
     const Case cases[] = {
-        {300, 510, true}, {213.5f, 487.5f, true}, {574.5f, 530.5f, true}, {213, 510, false},
-        {575, 510, false}, {300, 487, false},     {300, 531, false},     {300, 560, false},
+        {300, 510, true}, {202.5f, 487.5f, true}, {583.5f, 530.5f, true}, {202, 510, false},
+        {584, 510, false}, {300, 487, false},     {300, 531, false},     {300, 560, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.x << ", " << c.y);

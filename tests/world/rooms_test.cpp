@@ -234,10 +234,14 @@ TEST_F(RoomsTest, GraveyardHoldsTheJumpControllerOverTheHole) {
     auto room = tRoom::loadGraveyard();
     auto controller = std::dynamic_pointer_cast<tJumpController>(room->roomObject[0]);
     ASSERT_TRUE(controller);
-    EXPECT_FLOAT_EQ(controller->x, 213.0f);
+    // Right below the hole's forbidden rectangle (202, 418)-(584, 487), along all of its front edge.
+    EXPECT_FLOAT_EQ(controller->x, 202.0f);
     EXPECT_FLOAT_EQ(controller->y, 487.0f);
-    EXPECT_FLOAT_EQ(controller->width, 362.0f);
+    EXPECT_FLOAT_EQ(controller->width, 382.0f);
     EXPECT_FLOAT_EQ(controller->height, 44.0f);
+    EXPECT_FLOAT_EQ(controller->x, static_cast<float>(room->unwalkableAreaX1[0]));
+    EXPECT_FLOAT_EQ(controller->x + controller->width, static_cast<float>(room->unwalkableAreaX2[0]));
+    EXPECT_FLOAT_EQ(controller->y, static_cast<float>(room->unwalkableAreaY2[0]));
     EXPECT_FALSE(controller->playerIsHijacked);
     EXPECT_EQ(controller->currentRoom, nullptr);
     EXPECT_FALSE(program->list.Contains(controller));

@@ -1,6 +1,7 @@
 // The Monolith: a vast black slab under a red sky and an eclipsed sun, on a plateau of
 // basalt with a ring inlaid for the final fight. The plateau falls away on every side: no way
-// out. The foreground frames the arena with rock spires at its edges.
+// out. Rock spires rise beyond its back edge at both sides and frame the arena; the whole
+// plateau is floor to fight on, so nothing taller than loose rubble stands in front of it.
 
 #include <algorithm>
 #include <cmath>
@@ -153,10 +154,42 @@ void plateau(Canvas& c) {
             if (bayer(x, y) < 1.0 - (y - kPlateau) / 6.0) c.set(x, y, shade(c.get(x, y), -1));
 }
 
+// A jagged spire of basalt rising at a side of the picture from row `base`, red light on its
+// ledges.
+void spire(Canvas& c, int baseW, int top, int base, bool leftSide, uint32_t seed) {
+    Canvas mask(W, H);
+    Rng rng(seed);
+    Points pts;
+    const int steps = 14;
+    for (int i = 0; i <= steps; ++i) {  // up the edge that faces the arena
+        double f = i / double(steps);
+        int y = base - static_cast<int>((base - top) * f);
+        int w = static_cast<int>(baseW * std::pow(1 - f, 0.6)) + rng.integer(0, 6) + (i % 4 == 2 ? 5 : 0);
+        pts.push_back({leftSide ? w : W - 1 - w, y});
+    }
+    pts.push_back({leftSide ? -2 : W + 1, top});
+    pts.push_back({leftSide ? -2 : W + 1, base});
+    mask.fillPolygon(pts, white);
+    paintShape(c, mask, 0, 0, {{ink, ink, ink, night, red0}, kClear, 0.45, 4, seed});
+    // Cracks down its face.
+    for (int k = 0; k < 3; ++k) {
+        int x = leftSide ? rng.integer(2, baseW / 3) : W - 1 - rng.integer(2, baseW / 3), y = rng.integer(top + 20, base - 20);
+        for (int j = 0; j < 16; ++j) {
+            if (mask.get(x, y + j).a) c.set(x, y + j, night);
+            x += rng.integer(-1, 1);
+        }
+    }
+}
+
 Canvas drawMonolith() {
     Canvas c(W, H, ink);
     sky(c);
     mountains(c);
+    // Beyond the plateau's back edge: the plateau is painted over their feet.
+    spire(c, 52, 96, kPlateau + 4, true, 11);
+    spire(c, 24, 56, kPlateau + 4, true, 12);
+    spire(c, 48, 104, kPlateau + 4, false, 13);
+    spire(c, 22, 78, kPlateau + 4, false, 14);
     standingStone(c, 40, kPlateau + 2, 16, 50, 10, 1);
     standingStone(c, 92, kPlateau, 12, 34, 0, 2);
     standingStone(c, 300, kPlateau, 12, 38, 12, 3);
@@ -166,37 +199,12 @@ Canvas drawMonolith() {
     return c;
 }
 
-// A jagged spire of basalt rising from a bottom corner, red light on its ledges.
-void spire(Canvas& c, int baseW, int top, bool leftSide, uint32_t seed) {
-    Canvas mask(W, H);
-    Rng rng(seed);
-    Points pts;
-    const int steps = 14;
-    for (int i = 0; i <= steps; ++i) {  // up the edge that faces the arena
-        double f = i / double(steps);
-        int y = H + 2 - static_cast<int>((H + 2 - top) * f);
-        int w = static_cast<int>(baseW * std::pow(1 - f, 0.6)) + rng.integer(0, 6) + (i % 4 == 2 ? 5 : 0);
-        pts.push_back({leftSide ? w : W - 1 - w, y});
-    }
-    pts.push_back({leftSide ? -2 : W + 1, top});
-    pts.push_back({leftSide ? -2 : W + 1, H + 2});
-    mask.fillPolygon(pts, white);
-    paintShape(c, mask, 0, 0, {{ink, ink, ink, night, red0}, kClear, 0.45, 4, seed});
-    // Cracks down its face.
-    for (int k = 0; k < 3; ++k) {
-        int x = leftSide ? rng.integer(2, baseW / 3) : W - 1 - rng.integer(2, baseW / 3), y = rng.integer(top + 30, H - 30);
-        for (int j = 0; j < 16; ++j) {
-            if (mask.get(x, y + j).a) c.set(x, y + j, night);
-            x += rng.integer(-1, 1);
-        }
-    }
-}
-
 void rubble(Canvas& c, int x, int w, uint32_t seed) {
     Canvas mask(W, H);
     Rng rng(seed);
     for (int k = 0; k < 4; ++k) {
-        int cx = x + rng.integer(0, w), rx = rng.integer(6, 14), ry = rng.integer(4, 8);
+        // Low enough that a character standing behind it shows all but its feet.
+        int cx = x + rng.integer(0, w), rx = rng.integer(6, 14), ry = rng.integer(3, 5);
         mask.fillEllipse(cx, H + 1 - ry / 2, rx, ry, white);
     }
     paintShape(c, mask, 0, 0, {{ink, ink, night, dusk0, red0}, kClear, 0.4, 3, seed});
@@ -204,10 +212,6 @@ void rubble(Canvas& c, int x, int w, uint32_t seed) {
 
 Canvas drawMonolithForeground() {
     Canvas c(W, H);
-    spire(c, 52, 120, true, 11);
-    spire(c, 24, 70, true, 12);
-    spire(c, 48, 132, false, 13);
-    spire(c, 22, 96, false, 14);
     rubble(c, 40, 40, 15);
     rubble(c, W - 84, 40, 16);
     return c;

@@ -1,0 +1,66 @@
+#include "autopilot/key_driver.h"
+
+namespace autopilot {
+namespace {
+
+constexpr std::size_t kBufferSlots = 10;  // the game keeps the last ten presses
+
+bool isHorizontal(int key) { return key == Keys::LEFT || key == Keys::RIGHT; }
+
+}  // namespace
+
+bool KeyDriver::bufferAlive(int64_t now) const {
+    return !presses_.empty() && now < presses_.back().at + kBufferMs;
+}
+
+bool KeyDriver::wouldRun(int key, int64_t now) const {
+    return isHorizontal(key) && bufferAlive(now) && presses_.back().key == key;
+}
+
+bool KeyDriver::wouldShoot(int key, int64_t now) const {
+    if (key != Keys::Z || !bufferAlive(now) || presses_.size() < 2) return false;
+    const int last = presses_[presses_.size() - 1].key;
+    const int before = presses_[presses_.size() - 2].key;
+    return isHorizontal(last) && isHorizontal(before) && last != before;
+}
+
+void KeyDriver::remember(int key, int64_t now) {
+    if (!bufferAlive(now)) presses_.clear();
+    presses_.push_back({key, now});
+    if (presses_.size() > kBufferSlots) presses_.erase(presses_.begin());
+    // A recognised move empties the game's buffer.
+    const std::size_t n = presses_.size();
+    const bool ran = n >= 2 && isHorizontal(key) && presses_[n - 2].key == key;
+    const bool shot = n >= 3 && key == Keys::Z && isHorizontal(presses_[n - 2].key) &&
+                      isHorizontal(presses_[n - 3].key) && presses_[n - 2].key != presses_[n - 3].key;
+    if (ran || shot) presses_.clear();
+}
+
+void KeyDriver::apply(const KeyWish& wish, int64_t now) {
+    for (int key : kPlayKeys) {
+        const uint8_t bit = keyBit(key);
+        const bool wanted = (wish.held & bit) != 0;
+        const bool renew = (wish.fresh & bit) != 0;
+        if ((down_ & bit) && (!wanted || renew)) {
+            PostKey(key, false);
+            down_ &= static_cast<uint8_t>(~bit);
+        }
+    }
+    for (int key : kPlayKeys) {
+        const uint8_t bit = keyBit(key);
+        if (!(wish.held & bit) || (down_ & bit)) continue;
+        if (wouldRun(key, now) && !wish.run) continue;         // later, as a walk
+        if (wouldShoot(key, now) && !wish.shoot) continue;      // later, as a punch
+        PostKey(key, true);
+        down_ |= bit;
+        remember(key, now);
+    }
+}
+
+void KeyDriver::releaseAll() {
+    for (int key : kPlayKeys)
+        if (down_ & keyBit(key)) PostKey(key, false);
+    down_ = 0;
+}
+
+}  // namespace autopilot

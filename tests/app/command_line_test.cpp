@@ -1,0 +1,79 @@
+// The command line: where play begins, and one clear line for anything not understood.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/constants.h"
+#include "app/utils.h"
+#include "support/game_fixture.h"
+#include "world/room.h"
+
+namespace {
+
+TEST(CommandLineTest, WithoutOptionsANewGameBeginsInTheDrillpod) {
+    const CommandLine line = parseCommandLine({});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.start.room, Constants::ROOM_DRILLPOD);
+    EXPECT_FLOAT_EQ(line.start.x, 388);
+    EXPECT_FLOAT_EQ(line.start.y, 450);
+}
+
+TEST(CommandLineTest, StartRoomPutsTheRobotOnFreeFloorOfThatRoom) {
+    struct Case { std::vector<std::string> args; int room; };
+    const Case cases[] = {
+        {{"--start-room", "drillpod"}, Constants::ROOM_DRILLPOD},
+        {{"--start-room", "graveyard"}, Constants::ROOM_GRAVEYARD},
+        {{"--start-room", "techtree"}, Constants::ROOM_TECHTREE},
+        {{"--start-room", "wastes"}, Constants::ROOM_WASTES},
+        {{"--start-room", "caves"}, Constants::ROOM_CAVES},
+        {{"--start-room", "monolith"}, Constants::ROOM_MONOLITH},
+        {{"--start-room=monolith"}, Constants::ROOM_MONOLITH},
+        {{"--start-room", "caves", "--start-room", "wastes"}, Constants::ROOM_WASTES},  // the last one counts
+    };
+    GameFixture game;  // rooms are built in a running program
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const CommandLine line = parseCommandLine(c.args);
+        ASSERT_EQ(line.error, "");
+        EXPECT_EQ(line.start.room, c.room);
+
+        // A place a player could stand: on the floor, off the walls, outside the exits.
+        const auto room = tRoom::loadRoom(line.start.room);
+        const float x = line.start.x, y = line.start.y;
+        EXPECT_GT(x, 0);
+        EXPECT_LT(x, room->width);
+        EXPECT_GE(y, room->yThreshold);
+        EXPECT_LT(y, room->height);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_FALSE(isPointInRect(x, y, room->unwalkableAreaX1[i], room->unwalkableAreaY1[i],
+                                       room->unwalkableAreaX2[i], room->unwalkableAreaY2[i]));
+            EXPECT_FALSE(isPointInRect(x, y, room->exitRegionX1[i], room->exitRegionY1[i], room->exitRegionX2[i],
+                                       room->exitRegionY2[i]));
+        }
+    }
+}
+
+TEST(CommandLineTest, AnythingNotUnderstoodIsOneLineNamingIt) {
+    struct Case { std::vector<std::string> args; std::vector<std::string> mentions; };
+    const Case cases[] = {
+        {{"--start-room", "moon"}, {"\"moon\"", "monolith"}},
+        {{"--start-room", "Monolith"}, {"\"Monolith\"", "monolith"}},
+        {{"--start-room="}, {"\"\"", "drillpod"}},
+        {{"--start-room"}, {"--start-room", "caves"}},
+        {{"--fullscreen"}, {"\"--fullscreen\"", "--start-room ROOM"}},
+        {{"monolith"}, {"\"monolith\""}},
+        {{"--start-room", "monolith", "--loud"}, {"\"--loud\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const CommandLine line = parseCommandLine(c.args);
+        ASSERT_NE(line.error, "");
+        EXPECT_EQ(line.error.find('\n'), std::string::npos);
+        for (const std::string& word : c.mentions) EXPECT_NE(line.error.find(word), std::string::npos) << line.error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The autopilot's way from the title through every room and every wave into the Monolith.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "app/program.h"
+#include "autopilot/headless_run.h"
+#include "autopilot/pilot_fixture.h"
+#include "player/battlebot.h"
+#include "platform/platform.h"
+#include "support/game_fixture.h"
+#include "world/room.h"
+
+namespace {
+
+bool inMonolith() { return program->bot && program->bot->currentRoom->name == "Monolith"; }
+
+TEST(AutopilotRoute, FromTheTitleThroughEveryWaveIntoTheMonolith) {
+    GameFixture game;
+    SeedRandom(7);
+    autopilot::HeadlessRun run;
+    run.stepMs = 16;
+    run.limitMs = 10 * 60 * 1000;
+    run.stopWhen = inMonolith;
+    const autopilot::RunReport report = autopilot::playHeadless(run);
+
+    const std::vector<std::string> rooms = {"Drillpod", "Graveyard",  "Drillpod", "Graveyard",
+                                            "Technology Tree", "The Wastes", "Caves", "Monolith"};
+    EXPECT_EQ(report.rooms, rooms) << "up the pad, down the hole, up again and out to the right";
+    // The Technology Tree's droid, 2 + 5 in The Wastes, 7 in the Caves.
+    EXPECT_EQ(report.enemiesDestroyed, 15);
+    EXPECT_LT(report.playMs, 4 * 60 * 1000);
+}
+
+// A walk out to the right in steps of a whole pixel (5 ms steps at 200 px/s) can come to rest
+// exactly on the exit's left edge, where no further step is allowed and the exit does not take
+// the robot yet; the autopilot gets it off that edge.
+TEST(AutopilotRoute, LeavesThroughTheExitAtTheRoomsEdgeWhereverTheWalkComesToRest) {
+    for (float startX : {2700.0f, 2700.5f, 2700.25f}) {
+        SCOPED_TRACE(testing::Message() << "from x " << startX);
+        PilotFixture pilot(5);
+        pilot.game.enterRoom(tRoom::loadWastes(), startX, 515);
+        const int64_t took = pilot.runUntil([] { return program->room->name != "The Wastes"; }, 8000);
+        EXPECT_EQ(program->room->name, "Caves");
+        EXPECT_LT(took, 8000);
+    }
+}
+
+}  // namespace

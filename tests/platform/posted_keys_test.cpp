@@ -1,0 +1,72 @@
+// Keys the program presses by itself reach the game exactly as the keyboard's own keys do.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct KeyCase {
+    int key;
+    int typed;  // the character it types, 0 for none
+};
+constexpr KeyCase kKeys[] = {{Keys::Z, 'z'}, {Keys::LEFT, 0}, {Keys::S, 's'}, {Keys::ESCAPE, 27}};
+
+void ExpectLikeTheKeyboard(const KeyCase& c) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key);
+    PostKey(c.key, true);
+    EXPECT_EQ(KeyIsDown(c.key), 1);
+    EXPECT_EQ(NextTypedChar(), c.typed);
+    const TEvent* event = PeekQueuedEvent();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->id, EventIds::KEY_DOWN);
+    EXPECT_EQ(event->data, c.key);
+    EXPECT_EQ(KeyPresses(c.key), 1);
+    PostKey(c.key, false);
+    EXPECT_EQ(KeyIsDown(c.key), 0);
+    while (TakeEvent() != 0) {}
+}
+
+TEST(PostedKeys, HeadlessTheyFillTheKeyTablesEventsAndTypedCharacters) {
+    headless::Use();
+    for (const KeyCase& c : kKeys) ExpectLikeTheKeyboard(c);
+}
+
+TEST(PostedKeys, ADelayedKeyArrivesOnTheVirtualClockAndEndsAWaitForKey) {
+    headless::Use();
+    PostKey(Keys::S, true, 300);
+    PostKey(Keys::S, false, 400);
+    EXPECT_EQ(KeyIsDown(Keys::S), 0) << "not yet";
+    headless::AdvanceMs(299);
+    EXPECT_EQ(KeyIsDown(Keys::S), 0);
+    headless::AdvanceMs(1);
+    EXPECT_EQ(KeyIsDown(Keys::S), 1);
+
+    PostKey(Keys::Z, true, 500);
+    EXPECT_EQ(WaitForKey(), Keys::Z) << "the wait jumps to the posted key";
+    EXPECT_EQ(headless::NowMs(), 800);
+    EXPECT_EQ(KeyIsDown(Keys::S), 0) << "the release came on the way";
+}
+
+TEST(PostedKeys, OnTheRealWindowTheyComeThroughTheWindowsEventQueue) {
+    const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = oldDriver ? oldDriver : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    UseSdlBackend();
+    const bool open = OpenWindow(800, 600, 0, 60, 0);
+    if (oldDriver) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+    if (!open) {
+        headless::Use();
+        GTEST_SKIP() << "no offscreen SDL video driver here";
+    }
+    for (const KeyCase& c : kKeys) ExpectLikeTheKeyboard(c);
+    headless::Use();
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// The stop signals themselves; how the game ends on them is in tests/app/stop_signals_test.cpp.
+// Each case runs in a child process, since the handlers and the request stay for good.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/exit_status.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/stop_signals.h"
+
+TEST(StopSignalsDeathTest, EachStopSignalTurnsQuitPendingOnWithoutEndingTheProcess) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                headless::Use();
+                InstallStopSignals();
+                const bool before = QuitPending();
+                std::raise(signal);
+                std::fprintf(stderr, "before %d, after %d", before, QuitPending());
+                std::_Exit(7);
+            },
+            ::testing::ExitedWithCode(7), std::string("before 0, after 1"))
+            << "signal " << signal;
+    }
+}
+
+TEST(StopSignalsDeathTest, ASecondSignalEndsTheProcessAtOnceWithStatusZero) {
+    EXPECT_EXIT(
+        {
+            InstallStopSignals();
+            std::raise(SIGTERM);
+            if (!platform::StopRequested()) std::_Exit(9);
+            std::raise(SIGINT);
+            std::fputs("still running after the second signal", stderr);
+            std::_Exit(8);
+        },
+        ::testing::ExitedWithCode(ExitStatus::NORMAL), std::string(""));
+}
