@@ -188,6 +188,9 @@ ReplayOutcome replayGame(const Recording& recording, bool paced, const std::func
     } catch (const tape::Stopped& stop) {
         if (stop.why == tape::Stopped::Why::VIEWER)
             o = outcome(Result::STOPPED, stop.at.step, "stopped at step " + std::to_string(stop.at.step));
+        else if (stop.why == tape::Stopped::Why::STALLED)
+            o = outcome(Result::DIVERGED, stop.at.step,
+                        "diverged: at " + place(stop.at) + " the game still waits for what the recording never gives");
         else if (recording.ended)
             o = outcome(Result::DIVERGED, stop.at.step,
                         "diverged: the game went on past the recording's end at " + place(recording.end));

@@ -141,7 +141,12 @@ private:
     void Advance(platform::Backend& backend) {
         if (now_ > end_)
             throw Stopped(Stopped::Why::PAST_END, now_, "the game went on beyond the recording, at " + Describe(now_));
-        while (next_ < entries_.size() && entries_[next_].at <= now_) Apply(backend, entries_[next_++]);
+        if (++pollsWithoutNews_ > kMostPollsWithoutNews)
+            throw Stopped(Stopped::Why::STALLED, now_, "nothing from the recording since " + Describe(now_));
+        while (next_ < entries_.size() && entries_[next_].at <= now_) {
+            pollsWithoutNews_ = 0;
+            Apply(backend, entries_[next_++]);
+        }
     }
 
     void Apply(platform::Backend& backend, const Entry& entry) {
@@ -202,6 +207,7 @@ private:
     bool paced_ = false;
     bool feeding_ = false;
     bool viewerStopped_ = false;
+    int64_t pollsWithoutNews_ = 0;
     bool paceStarted_ = false;
     int64_t paceRealStart_ = 0;
     int64_t paceTapeStart_ = 0;

@@ -60,11 +60,16 @@ Position Now();
 void StepBegins();
 void StepEnds();
 
+// A game that polls this often with nothing from the recording waits for what it will never
+// get (a recorded game idling that long at the title would have sat there for over an hour).
+constexpr int64_t kMostPollsWithoutNews = 1'000'000;
+
 // Thrown out of a poll when a replay cannot go on.
 struct Stopped : std::runtime_error {
     enum class Why {
         VIEWER,    // Escape or the window's close button, in a replay someone watches
         PAST_END,  // the game polled beyond the last place the recording knows
+        STALLED,   // kMostPollsWithoutNews polls in a row brought nothing from the recording
     };
     Stopped(Why why, Position at, const std::string& what) : std::runtime_error(what), why(why), at(at) {}
     Why why;

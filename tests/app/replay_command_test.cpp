@@ -117,6 +117,13 @@ TEST(ReplayCommand, AHeadlessReplaySaysWhetherItAgreedAndItsStatusTellsScripts) 
     EXPECT_EQ(bad.status, ExitStatus::REPLAY_DIVERGED);
     EXPECT_TRUE(bad.err.starts_with("Quendravox: replay " + diverging + ": diverged at step ")) << bad.err;
     EXPECT_EQ(bad.out, "");
+
+    // Well formed, but the game would wait at the title for ever for a key that never comes.
+    const std::string stuck = writeFile("replay_command_stuck.qvr", "quendravox-replay 1\nseed 1\n9999 0 end 0\n");
+    const Outcome stalled = run({"--replay", stuck, "--headless"});
+    EXPECT_EQ(stalled.status, ExitStatus::REPLAY_DIVERGED);
+    EXPECT_TRUE(stalled.err.starts_with("Quendravox: replay " + stuck + ": diverged: at step 0, poll ")) << stalled.err;
+    std::remove(stuck.c_str());
     std::remove(agreeing.c_str());
     std::remove(diverging.c_str());
 }

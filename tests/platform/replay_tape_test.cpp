@@ -167,6 +167,18 @@ TEST_F(Tape, AGamePollingBeyondTheRecordingsEndStops) {
     }
 }
 
+TEST_F(Tape, AGameWaitingForWhatTheRecordingNeverGivesStops) {
+    tape::Replay(1, {{{0, 5}, Kind::KEY_DOWN, Keys::X}}, {1000, 0}, false);
+    try {
+        WaitForKey();  // takes the X
+        WaitForKey();
+        ADD_FAILURE() << "still waiting";
+    } catch (const tape::Stopped& stop) {
+        EXPECT_EQ(stop.why, tape::Stopped::Why::STALLED);
+        EXPECT_EQ(stop.at, (Position{0, 5 + tape::kMostPollsWithoutNews + 1}));
+    }
+}
+
 TEST_F(Tape, StoppingGivesBackTheLiveClockAndKeyboard) {
     tape::Replay(1, {{{0, 0}, Kind::CLOCK, 7000}}, {9, 9}, false);
     EXPECT_EQ(ClockMs(), 7000);

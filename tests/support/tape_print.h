@@ -7,12 +7,13 @@
 
 namespace tape {
 
-inline void PrintTo(const Position& at, std::ostream* os) { *os << "(" << at.step << ", " << at.poll << ")"; }
+inline std::ostream& operator<<(std::ostream& os, const Position& at) {
+    return os << "(" << at.step << ", " << at.poll << ")";
+}
 
-inline void PrintTo(const Entry& entry, std::ostream* os) {
+inline std::ostream& operator<<(std::ostream& os, const Entry& entry) {
     static const char* const kNames[] = {"clock", "down", "repeat", "up", "char", "close", "check"};
-    PrintTo(entry.at, os);
-    *os << " " << kNames[static_cast<int>(entry.kind)] << " " << entry.value;
+    return os << entry.at << " " << kNames[static_cast<int>(entry.kind)] << " " << entry.value;
 }
 
 }  // namespace tape
