@@ -114,9 +114,9 @@ std::vector<float> bossExplosion() {
 }
 
 
-const RegisterSound e1({"Music/explosion01.ogg", 1, explosion01});
-const RegisterSound e2({"Music/explosion02.ogg", 1, explosion02});
-const RegisterSound e3({"Music/explosion03.ogg", 1, explosion03});
-const RegisterSound boss({"Music/bossExplosion.ogg", 2, bossExplosion});
+const RegisterSound e1({"Music/explosion01.ogg", 1, explosion01, {-15.0, -7.0}});
+const RegisterSound e2({"Music/explosion02.ogg", 1, explosion02, {-15.0, -7.0}});
+const RegisterSound e3({"Music/explosion03.ogg", 1, explosion03, {-15.0, -7.0}});
+const RegisterSound boss({"Music/bossExplosion.ogg", 2, bossExplosion, {-13.0, -4.0}});
 
 }  // namespace
