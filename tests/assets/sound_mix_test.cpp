@@ -11,40 +11,33 @@
 #include <string>
 #include <vector>
 
-#include "assets/embedded_files.h"
-#include "platform/embedded_store.h"
-#include "platform/ogg_decode.h"
 #include "sound_loudness.h"
+#include "support/shipped_sound.h"
 
 namespace {
 
-struct Decoded {
-    int channels = 0;
-    std::vector<float> samples;  // interleaved, as shipped
+using testsupport::Decoded;
+using testsupport::shipped;
 
-    size_t frames() const { return samples.size() / channels; }
-    float at(size_t frame, int side) const {  // a mono sound plays on both sides
-        return frame < frames() ? samples[frame * channels + (channels == 2 ? side : 0)] : 0.0f;
+const std::vector<std::string> kEffects = {"sfxJab",   "sfxCross", "sfxUppercut", "metalDoing", "bossPunch",
+                                           "bossCounter", "thud",  "botShoot",    "steam",      "emergency",
+                                           "robotBlaf",   "ow"};
+
+// Explosions are never heard alone: a destroyed enemy goes up in a roll of puffs, three 250 ms
+// apart for a droid or the robot, eight 90 ms apart for the dog, each puff one of the three
+// explosions at random. The roll is what must sit with the other effects.
+std::vector<float> explosionRoll(int puffs, int apartMs) {
+    const char* names[] = {"explosion01", "explosion02", "explosion03"};
+    std::vector<float> roll;
+    for (int i = 0; i < puffs; ++i) {
+        const Decoded& puff = shipped(names[i % 3]);
+        const size_t at = static_cast<size_t>(i) * apartMs * 441 / 10;
+        roll.resize(std::max(roll.size(), 2 * (at + puff.frames())), 0.0f);
+        for (size_t f = 0; f < puff.frames(); ++f)
+            for (int side = 0; side < 2; ++side) roll[2 * (at + f) + side] += puff.at(f, side);
     }
-};
-
-const Decoded& shipped(const std::string& name) {
-    static std::map<std::string, Decoded> cache;
-    auto found = cache.find(name);
-    if (found != cache.end()) return found->second;
-    static const bool registered = (registerEmbeddedFiles(), true);
-    (void)registered;
-    const platform::EmbeddedFile file = platform::FindEmbeddedFile("incbin::Music/" + name + ".ogg", "sound");
-    platform::OggStream stream(file.bytes, file.size);
-    Decoded d;
-    d.channels = stream.Channels();
-    for (std::int16_t s : stream.DecodeAll()) d.samples.push_back(s / 32768.0f);
-    return cache.emplace(name, std::move(d)).first->second;
+    return roll;
 }
-
-const std::vector<std::string> kEffects = {
-    "explosion01", "explosion02", "explosion03", "sfxJab",  "sfxCross",   "sfxUppercut", "metalDoing",
-    "bossPunch",   "bossCounter", "thud",        "botShoot", "steam",     "emergency",   "robotBlaf", "ow"};
 
 double lufs(const std::string& name) {
     const Decoded& d = shipped(name);
@@ -57,6 +50,12 @@ TEST(SoundMix, EffectsShareOneLoudnessAndTheBleepSitsUnderThem) {
         EXPECT_GE(level, -18.0) << name;
         EXPECT_LE(level, -14.0) << name;
         EXPECT_LE(sfx::peakDbfs(shipped(name).samples), -5.0) << name;  // -7 as made; the codec adds a little
+    }
+    for (const auto& [puffs, apartMs] : {std::pair{3, 250}, std::pair{8, 90}}) {
+        const std::vector<float> roll = explosionRoll(puffs, apartMs);
+        EXPECT_GE(sfx::loudnessLufs(roll, 2), -18.0) << puffs << " puffs";
+        EXPECT_LE(sfx::loudnessLufs(roll, 2), -13.0) << puffs << " puffs";  // the dog's death may boom
+        std::printf("[ measured ] %d explosion puffs %d ms apart: %.1f LUFS\n", puffs, apartMs, sfx::loudnessLufs(roll, 2));
     }
     // The bark warns of a lunge: never quieter than the blows around it.
     for (const char* blow : {"sfxJab", "sfxCross", "sfxUppercut", "thud"}) EXPECT_GE(lufs("robotBlaf"), lufs(blow)) << blow;

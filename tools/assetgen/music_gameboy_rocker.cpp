@@ -227,6 +227,6 @@ std::vector<float> gameboyRocker() {
     return synth::stereo(mix.left, mix.right);
 }
 
-const RegisterSound music({"Music/gameboyRocker.ogg", 2, gameboyRocker, {-21.0, -8.0}});
+const RegisterSound music({"Music/gameboyRocker.ogg", 2, gameboyRocker, {-21.0, -9.0}});
 
 }  // namespace
