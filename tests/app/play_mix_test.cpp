@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,10 +84,11 @@ TEST(PlayMix, TheLoudestMomentOfAGameStaysUnderFullScale) {
     }
     mixUntil(mixedMs + 3000);
 
-    std::string around;
+    std::ostringstream sounding;  // what started in the 600 ms before it, and when
     for (const headless::SoundStart& start : log)
         if (start.timeMs <= loudestAt && start.timeMs > loudestAt - 600)
-            around += " " + start.name.substr(6) + "@" + std::to_string(start.timeMs - loudestAt) + "/ch" + std::to_string(start.channel);
+            sounding << ' ' << start.name << " @" << start.timeMs - loudestAt << " ms";
+    const std::string around = sounding.str();
     std::printf("[ measured ] %zu sounds over %.0f s of play; the loudest moment %.2f dBFS after the limiter,%s\n",
                 log.size(), (mixedMs - from) / 1000.0, 20 * std::log10(loudest), around.c_str());
     // The limiter maps full scale to this; anything quieter went into it under full scale.
