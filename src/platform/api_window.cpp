@@ -3,7 +3,6 @@
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/replay_tape_hooks.h"
-#include "platform/stop_signals.h"
 
 using platform::ActiveBackend;
 
@@ -26,7 +25,7 @@ int CloseRequested() {
 bool QuitPending() {
     auto& backend = ActiveBackend();
     tape::Poll(backend);
-    return backend.Input().QuitPending() || platform::StopRequested();
+    return backend.Input().QuitPending() || tape::StopRequested();
 }
 
 int64_t ClockMs() { return tape::Clock(ActiveBackend()); }

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/replay_tape_hooks.h"
+#include "platform/stop_signals.h"
 
 namespace tape {
 namespace {
@@ -86,6 +87,11 @@ public:
         WatchInputOf(backend);
         backend.PumpEvents();
         ++now_.poll;
+        if (platform::StopRequested() && !stopSeen_) {
+            stopSeen_ = true;
+            if (mode_ == Mode::RECORD) backend.Input().RequestClose();
+            else viewerStopped_ = true;
+        }
         if (mode_ == Mode::RECORD) {
             if (!inStep_ || afterSleep) clock_ = backend.ClockMs();
             if (journal_.empty()) return;
@@ -193,6 +199,7 @@ private:
     bool inStep_ = false;
     int64_t clock_ = 0;
     platform::InputState* watched_ = nullptr;
+    bool stopSeen_ = false;  // a stop signal came
 
     // recording
     Sink* sink_ = nullptr;
@@ -246,5 +253,6 @@ void Sleep(platform::Backend& backend, int ms) {
 
 int64_t Clock(platform::Backend& backend) { return TheDeck().Clock(backend); }
 int64_t Seed(int64_t asked) { return TheDeck().Seed(asked); }
+bool StopRequested() { return TheDeck().mode() == Mode::OFF && platform::StopRequested(); }
 
 }  // namespace tape
