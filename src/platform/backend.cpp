@@ -26,6 +26,11 @@ const ImagePtr& Backend::FontImage() {
     return font_;
 }
 
+const ImagePtr& Backend::FontOutlineImage() {
+    if (!fontOutline_) fontOutline_ = CutFontOutlineImage(*this);
+    return fontOutline_;
+}
+
 Backend& ActiveBackend() {
     auto& active = Active();
     if (!active) active = std::make_unique<HeadlessBackend>();

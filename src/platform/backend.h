@@ -38,6 +38,7 @@ public:
     InputState& Input() { return input_; }
     virtual Mixer& Audio();           // the mixer every channel of this backend plays on
     const ImagePtr& FontImage();      // the default font as frames of this backend
+    const ImagePtr& FontOutlineImage();  // the dark ring around each of those glyphs
 
     // Window and frame.
     virtual void SetWindowTitle(const std::string& title) = 0;
@@ -71,7 +72,7 @@ protected:
     std::shared_ptr<Mixer> mixer_;
 
 private:
-    ImagePtr font_;
+    ImagePtr font_, fontOutline_;
 };
 
 // The backend the free functions use. A headless one is made when none was chosen.

@@ -125,6 +125,10 @@ void SetBlend(int mode);  // 1 mask, 2 solid, 3 alpha, 4 light (additive), 5 sha
 void SetDrawScale(float sx, float sy);
 void DrawImageFrame(const ImagePtr& image, float x, float y, int frame);
 void DrawString(const std::string& text, float x, float y);
+// The dark ring around the letters DrawString would draw at the same place, so that text stays
+// readable over any picture: draw every ring first, then the text. The ring takes the alpha
+// but not the colour.
+void DrawStringOutline(const std::string& text, float x, float y);
 int FontHeight();
 
 // ---------------------------------------------------------------- images
