@@ -10,12 +10,15 @@
 #include "platform/sdl_keymap.h"
 #include "platform/sdl_renderer_choice.h"
 #include "platform/stop_signals.h"
+#include "platform/window_choice.h"
 #include "platform/sound_data.h"
 
 namespace platform {
 namespace {
 
 constexpr double kSixtiethMs = 1000.0 / 60.0;
+constexpr int kArtWidth = 400;  // the art's own pixels, drawn at scale 2 into the 800 x 600 screen
+constexpr int kArtHeight = 300;
 
 SDL_BlendMode SdlBlendOf(int mode) {
     switch (mode) {
@@ -109,8 +112,16 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
         return false;
     }
     videoStarted_ = true;
-    Uint32 flags = SDL_WINDOW_SHOWN | (depth != 0 ? SDL_WINDOW_FULLSCREEN : 0);
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    const WindowChoice& choice = ChosenWindow();
+    int windowWidth = width, windowHeight = height;  // the game still draws into width x height
+    if (choice.artScale > 0) {
+        windowWidth = kArtWidth * choice.artScale;
+        windowHeight = kArtHeight * choice.artScale;
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    if (depth != 0) flags |= SDL_WINDOW_FULLSCREEN;
+    else if (choice.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight, flags);
     SDL_Renderer* renderer = nullptr;
     if (window_) {
         // No SDL_RENDERER_PRESENTVSYNC: the play loop paces itself.
@@ -187,6 +198,9 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     }
     case SDL_TEXTINPUT:
         ForEachCodePoint(event.text.text, [this](int c) { input_.TypeChar(c); });
+        return;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.LoseFocus();
         return;
     case SDL_QUIT:  // also sent when the last window's close button is pressed
         input_.RequestClose();
