@@ -4,13 +4,33 @@
 #include <charconv>
 #include <string_view>
 
+#ifndef QV_VERSION
+#define QV_VERSION "0"
+#endif
+
 namespace {
 
+// One line per option; the columns line up so the block reads as a table.
+constexpr std::string_view kUsage =
+    "usage: quendravox [OPTION]...\n"
+    "  --start-room ROOM      begin play in ROOM: drillpod, graveyard, techtree, wastes, caves or monolith\n"
+    "  --fullscreen           play in borderless fullscreen (Alt+Enter or F11 switches at any time)\n"
+    "  --window-scale N       a window of N screen pixels per art pixel, 400N x 300N (1 to 8; 2 is 800 x 600)\n"
+    "  --record FILE          play as usual and record the game into FILE\n"
+    "  --replay FILE          watch the game recorded in FILE again, in real time\n"
+    "  --headless             with --replay FILE: replay without a window, as fast as it goes\n"
+    "  --demo                 let the autopilot play the game in the window, at real speed\n"
+    "  --autopilot            let the autopilot play without a window, in virtual time, and report\n"
+    "  --seed N               with --autopilot: seed the random numbers from N (1 unless given)\n"
+    "  --step MS              with --autopilot: MS ms of game time per logic step (1 to 100; 16 unless given)\n"
+    "  --help                 print this list and end\n"
+    "  --version              print the version and end\n";
+
 constexpr std::string_view kStartRoom = "--start-room";
+constexpr std::string_view kWindowScale = "--window-scale";
+constexpr int kLargestWindowScale = 8;
 constexpr std::string_view kSeed = "--seed";
 constexpr std::string_view kStep = "--step";
-constexpr std::string_view kUsage =
-    "usage: quendravox [--start-room ROOM] [--demo | --autopilot [--seed N] [--step MS]]";
 constexpr int kLongestStepMs = 100;
 
 struct NamedStart {
@@ -49,11 +69,21 @@ bool startInRoom(std::string_view name, StartPoint& start) {
     return false;
 }
 
-// `arg` is `option` followed by '=' and a value: the value.
-bool attachedValue(std::string_view arg, std::string_view option, std::string_view& value) {
-    if (!arg.starts_with(option) || arg.size() <= option.size() || arg[option.size()] != '=') return false;
-    value = arg.substr(option.size() + 1);
-    return true;
+// Reads an option that takes a value, as "--name VALUE" or "--name=VALUE". False when `arg`
+// is not that option; `missing` is set when the value is not there.
+bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string_view& value,
+               bool& missing) {
+    const std::string_view arg = args[i];
+    if (arg == name) {
+        missing = i + 1 == args.size();
+        if (!missing) value = args[++i];
+        return true;
+    }
+    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
+        value = arg.substr(name.size() + 1);
+        return true;
+    }
+    return false;
 }
 
 // A whole number from `lowest` to `highest`, nothing else.
@@ -65,6 +95,12 @@ bool parseNumber(std::string_view text, int lowest, int highest, int& number) {
     return true;
 }
 
+bool parseScale(std::string_view text, int& scale) {
+    const char* end = text.data() + text.size();
+    auto [rest, failure] = std::from_chars(text.data(), end, scale);
+    return failure == std::errc{} && rest == end && scale >= 1 && scale <= kLargestWindowScale;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -72,48 +108,63 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     bool numbersGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--demo") {
-            line.demo = true;
-            continue;
-        }
-        if (arg == "--autopilot") {
-            line.autopilot = true;
-            continue;
-        }
         std::string_view value;
-        std::string_view option;
-        for (std::string_view known : {kStartRoom, kSeed, kStep}) {
-            if (arg == known) {
-                option = known;
-                if (i + 1 == args.size()) {
-                    line.error = std::string(known) +
-                                 (known == kStartRoom ? " needs a room: " + roomNames() : " needs a number");
-                    return line;
-                }
-                value = args[++i];
-            } else if (attachedValue(arg, known, value)) {
-                option = known;
+        bool missing = false;
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
+        } else if (arg == "--fullscreen") {
+            line.fullscreen = true;
+        } else if (arg == "--demo") {
+            line.demo = true;
+        } else if (arg == "--autopilot") {
+            line.autopilot = true;
+        } else if (takeValue(args, i, kSeed, value, missing)) {
+            if (missing || !parseNumber(value, 0, 2147483647, line.seed)) {
+                line.error = "--seed needs a whole number of 0 or more" +
+                             (missing ? std::string() : ", not \"" + std::string(value) + "\"");
+                return line;
             }
-        }
-        if (option.empty()) {
-            line.error = "unknown option \"" + std::string(arg) + "\" (" + std::string(kUsage) + ")";
+            numbersGiven = true;
+        } else if (takeValue(args, i, kStep, value, missing)) {
+            if (missing || !parseNumber(value, 1, kLongestStepMs, line.stepMs)) {
+                line.error = "--step needs a whole number of ms from 1 to 100" +
+                             (missing ? std::string() : ", not \"" + std::string(value) + "\"");
+                return line;
+            }
+            numbersGiven = true;
+        } else if (arg == "--headless") {
+            // goes with --replay FILE
+        } else if (arg == "--record" || arg == "--replay") {
+            if (i + 1 < args.size()) ++i;  // the file; the replay command checks it
+        } else if (takeValue(args, i, kStartRoom, value, missing)) {
+            if (missing) {
+                line.error = "--start-room needs a room: " + roomNames();
+                return line;
+            }
+            if (!startInRoom(value, line.start)) {
+                line.error = "no room called \"" + std::string(value) + "\"; the rooms are " + roomNames();
+                return line;
+            }
+        } else if (takeValue(args, i, kWindowScale, value, missing)) {
+            if (missing || !parseScale(value, line.windowScale)) {
+                line.error = "--window-scale needs a whole number from 1 to " + std::to_string(kLargestWindowScale) +
+                             (missing ? std::string() : ", not \"" + std::string(value) + "\"");
+                line.windowScale = 0;
+                return line;
+            }
+        } else {
+            line.error = "unknown option \"" + std::string(arg) + "\"";
+            line.showUsage = true;
             return line;
         }
-        if (option == kStartRoom && !startInRoom(value, line.start)) {
-            line.error = "no room called \"" + std::string(value) + "\"; the rooms are " + roomNames();
-            return line;
-        }
-        if (option == kSeed && !parseNumber(value, 0, 2147483647, line.seed)) {
-            line.error = "--seed needs a whole number of 0 or more, not \"" + std::string(value) + "\"";
-            return line;
-        }
-        if (option == kStep && !parseNumber(value, 1, kLongestStepMs, line.stepMs)) {
-            line.error = "--step needs a whole number of ms from 1 to 100, not \"" + std::string(value) + "\"";
-            return line;
-        }
-        numbersGiven = numbersGiven || option != kStartRoom;
     }
     if (line.demo && line.autopilot) line.error = "--demo plays in the window, --autopilot without one: pick one";
     else if (numbersGiven && !line.autopilot) line.error = "--seed and --step go with --autopilot";
     return line;
 }
+
+std::string usageText() { return std::string(kUsage); }
+
+std::string versionText() { return std::string("Quendravox ") + QV_VERSION; }

@@ -39,4 +39,11 @@ const TEvent* PeekQueuedEvent() { return PumpedInput().PeekEvent(); }
 
 int TakeEvent() { return PumpedInput().TakeEvent(); }
 
+int PauseRequested() {
+    auto& input = platform::ActiveBackend().Input();
+    const int hits = input.TakePresses(Keys::P);
+    const int lost = input.TakeFocusLoss();
+    return hits > 0 || lost > 0 ? 1 : 0;
+}
+
 const TEvent& CurrentEvent() { return platform::ActiveBackend().Input().Current(); }

@@ -1,6 +1,7 @@
 // Window, frame and clock calls, forwarded to the active backend.
 
 #include "platform/backend.h"
+#include "platform/mixer.h"
 #include "platform/platform.h"
 #include "platform/replay_tape_hooks.h"
 
@@ -28,7 +29,18 @@ bool QuitPending() {
     return backend.Input().QuitPending() || tape::StopRequested();
 }
 
-int64_t ClockMs() { return tape::Clock(ActiveBackend()); }
+int64_t ClockMs() {
+    auto& backend = ActiveBackend();
+    return backend.GameClock().Game(tape::Clock(backend));
+}
+
+void HoldGame(bool held) {
+    auto& backend = ActiveBackend();
+    const int64_t raw = tape::Clock(backend);
+    if (held) backend.GameClock().Hold(raw);
+    else backend.GameClock().Release(raw);
+    backend.Audio().SetHeld(held);
+}
 
 void SleepMs(int ms) {
     if (ms > 0) tape::Sleep(ActiveBackend(), ms);

@@ -243,9 +243,16 @@ int Mixer::ActiveVoices() const {
     return count;
 }
 
+void Mixer::SetHeld(bool held) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    CatchUpLocked();  // what played before the hold still counts
+    held_ = held;
+}
+
 void Mixer::Mix(float* stereo, int frames) {
     std::fill(stereo, stereo + 2 * static_cast<std::size_t>(frames), 0.0f);
     std::lock_guard<std::mutex> lock(mutex_);
+    if (held_) return;
     for (const auto& voice : active_) {
         if (!Audible(*voice)) continue;
         if (const SoundData* data = ReadyData(*voice)) RenderVoice(*voice, *data, stereo, frames);
@@ -256,7 +263,7 @@ void Mixer::Mix(float* stereo, int frames) {
 void Mixer::CatchUpLocked() {
     if (!clock_) return;
     const int64_t now = clock_();
-    if (now > clockMs_) {
+    if (now > clockMs_ && !held_) {
         AdvanceLocked(now * kOutputRate / 1000 - clockMs_ * kOutputRate / 1000);
     }
     clockMs_ = now;

@@ -48,6 +48,8 @@ public:
     // Overwrites `stereo` (2 floats per frame) with the mix of every playing voice.
     void Mix(float* stereo, int frames);
     int ActiveVoices() const;  // voices playing, cued or paused
+    // Held, every voice stays where it is and nothing is heard; released, all play on.
+    void SetHeld(bool held);
 
 private:
     friend class MixerChannel;
@@ -69,6 +71,7 @@ private:
     int64_t clockMs_ = 0;  // the clock reading voices have been advanced to
     StartHook startHook_;
     float masterGain_ = 1.0f;
+    bool held_ = false;
 };
 
 // Squeezes a mixed sample into (-1, 1): unchanged up to the knee, then bending smoothly

@@ -18,6 +18,7 @@ Kind KindOf(platform::Fed what) {
     case platform::Fed::KEY_REPEAT: return Kind::KEY_REPEAT;
     case platform::Fed::KEY_UP: return Kind::KEY_UP;
     case platform::Fed::CHAR: return Kind::CHAR;
+    case platform::Fed::FOCUS_LOST: return Kind::FOCUS_LOST;
     case platform::Fed::CLOSE: break;
     }
     return Kind::CLOSE;
@@ -169,6 +170,7 @@ private:
         case Kind::KEY_UP: input.KeyUp(data); break;
         case Kind::CHAR: input.TypeChar(data); break;
         case Kind::CLOSE: input.RequestClose(); break;
+        case Kind::FOCUS_LOST: input.LoseFocus(); break;
         case Kind::CHECK: break;
         }
         feeding_ = false;
