@@ -6,7 +6,7 @@ ASAN_BUILD := build-asan
 JOBS       ?= $(shell nproc)
 
 GAME_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libvorbis-dev libogg-dev libx11-dev libgtest-dev
-TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick
+TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick openbox
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS  ?= 30
 

@@ -130,3 +130,31 @@ finish() {
   rm -rf "$WORK"
 }
 trap finish EXIT
+
+# Checks snapshot $1 (of an area $2 x $3): the picture fills the centred rectangle of the
+# largest whole scale, each art pixel a uniform square, nothing but black around it, and the
+# art the same as at the start. Leaves the art, one pixel per art pixel, in $WORK/$1.art.png.
+check_picture() {
+  local name=$1 w=$2 h=$3
+  local s=$(( w / 400 < h / 300 ? w / 400 : h / 300 ))
+  local pw=$(( 400 * s )) ph=$(( 300 * s ))
+  local x=$(( (w - pw) / 2 )) y=$(( (h - ph) / 2 ))
+  local shot="$WORK/$name.png"
+  [ "$(identify -format '%wx%h' "$shot")" = "${w}x${h}" ] || fail "$name: the snapshot is $(identify -format %wx%h "$shot"), not ${w}x${h}"
+  convert "$shot" -crop "${pw}x${ph}+${x}+${y}" +repage "$WORK/$name.crop.png"
+  # Picking one pixel per square and averaging each square agree only if every square is uniform.
+  convert "$WORK/$name.crop.png" -sample 400x300\! "$WORK/$name.art.png"
+  convert "$WORK/$name.crop.png" -scale 400x300\! "$WORK/$name.mean.png"
+  local blurred
+  blurred=$(compare -metric AE "$WORK/$name.art.png" "$WORK/$name.mean.png" null: 2>&1)
+  [ "${blurred%% *}" = "0" ] || fail "$name: art pixels are not crisp ${s}x${s} squares ($blurred differ)"
+  local outside
+  outside=$(convert "$shot" -fill black -draw "rectangle $x,$y $((x + pw - 1)),$((y + ph - 1))" -format '%[fx:maxima]' info:)
+  [ "$outside" = "0" ] || fail "$name: something other than black around the picture"
+  if [ -f "$WORK/first.art.png" ]; then
+    local changed
+    changed=$(compare -metric AE "$WORK/first.art.png" "$WORK/$name.art.png" null: 2>&1)
+    [ "${changed%% *}" = "0" ] || fail "$name: the picture is not the one shown at 800 x 600 ($changed pixels differ)"
+  fi
+  echo "$name: ${w}x${h}, scale $s at $x,$y: crisp and centred"
+}
