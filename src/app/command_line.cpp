@@ -1,11 +1,37 @@
 #include "app/command_line.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
+
+#ifndef QV_VERSION
+#define QV_VERSION "0"
+#endif
 
 namespace {
 
+// One line per option; the columns line up so the block reads as a table.
+constexpr std::string_view kUsage =
+    "usage: quendravox [OPTION]...\n"
+    "  --start-room ROOM      begin play in ROOM: drillpod, graveyard, techtree, wastes, caves or monolith\n"
+    "  --fullscreen           play in borderless fullscreen (Alt+Enter or F11 switches at any time)\n"
+    "  --window-scale N       a window of N screen pixels per art pixel, 400N x 300N (1 to 8; 2 is 800 x 600)\n"
+    "  --record FILE          play as usual and record the game into FILE\n"
+    "  --replay FILE          watch the game recorded in FILE again, in real time\n"
+    "  --headless             with --replay FILE: replay without a window, as fast as it goes\n"
+    "  --demo                 let the autopilot play the game in the window, at real speed\n"
+    "  --autopilot            let the autopilot play without a window, in virtual time, and report\n"
+    "  --seed N               with --autopilot: seed the random numbers from N (1 unless given)\n"
+    "  --step MS              with --autopilot: MS ms of game time per logic step (1 to 100; 16 unless given)\n"
+    "  --help                 print this list and end\n"
+    "  --version              print the version and end\n";
+
 constexpr std::string_view kStartRoom = "--start-room";
+constexpr std::string_view kWindowScale = "--window-scale";
+constexpr int kLargestWindowScale = 8;
+constexpr std::string_view kSeed = "--seed";
+constexpr std::string_view kStep = "--step";
+constexpr int kLongestStepMs = 100;
 
 struct NamedStart {
     std::string_view name;
@@ -43,29 +69,102 @@ bool startInRoom(std::string_view name, StartPoint& start) {
     return false;
 }
 
+// Reads an option that takes a value, as "--name VALUE" or "--name=VALUE". False when `arg`
+// is not that option; `missing` is set when the value is not there.
+bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string_view& value,
+               bool& missing) {
+    const std::string_view arg = args[i];
+    if (arg == name) {
+        missing = i + 1 == args.size();
+        if (!missing) value = args[++i];
+        return true;
+    }
+    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
+        value = arg.substr(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+// A whole number from `lowest` to `highest`, nothing else.
+bool parseNumber(std::string_view text, int lowest, int highest, int& number) {
+    int parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || parsed < lowest || parsed > highest) return false;
+    number = parsed;
+    return true;
+}
+
+bool parseScale(std::string_view text, int& scale) {
+    const char* end = text.data() + text.size();
+    auto [rest, failure] = std::from_chars(text.data(), end, scale);
+    return failure == std::errc{} && rest == end && scale >= 1 && scale <= kLargestWindowScale;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
+    bool numbersGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        std::string_view room;
-        if (arg == kStartRoom) {
-            if (i + 1 == args.size()) {
+        std::string_view value;
+        bool missing = false;
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
+        } else if (arg == "--fullscreen") {
+            line.fullscreen = true;
+        } else if (arg == "--demo") {
+            line.demo = true;
+        } else if (arg == "--autopilot") {
+            line.autopilot = true;
+        } else if (takeValue(args, i, kSeed, value, missing)) {
+            if (missing || !parseNumber(value, 0, 2147483647, line.seed)) {
+                line.error = "--seed needs a whole number of 0 or more" +
+                             (missing ? std::string() : ", not \"" + std::string(value) + "\"");
+                return line;
+            }
+            numbersGiven = true;
+        } else if (takeValue(args, i, kStep, value, missing)) {
+            if (missing || !parseNumber(value, 1, kLongestStepMs, line.stepMs)) {
+                line.error = "--step needs a whole number of ms from 1 to 100" +
+                             (missing ? std::string() : ", not \"" + std::string(value) + "\"");
+                return line;
+            }
+            numbersGiven = true;
+        } else if (arg == "--headless") {
+            // goes with --replay FILE
+        } else if (arg == "--record" || arg == "--replay") {
+            if (i + 1 < args.size()) ++i;  // the file; the replay command checks it
+        } else if (takeValue(args, i, kStartRoom, value, missing)) {
+            if (missing) {
                 line.error = "--start-room needs a room: " + roomNames();
                 return line;
             }
-            room = args[++i];
-        } else if (arg.starts_with(kStartRoom) && arg.size() > kStartRoom.size() && arg[kStartRoom.size()] == '=') {
-            room = arg.substr(kStartRoom.size() + 1);
+            if (!startInRoom(value, line.start)) {
+                line.error = "no room called \"" + std::string(value) + "\"; the rooms are " + roomNames();
+                return line;
+            }
+        } else if (takeValue(args, i, kWindowScale, value, missing)) {
+            if (missing || !parseScale(value, line.windowScale)) {
+                line.error = "--window-scale needs a whole number from 1 to " + std::to_string(kLargestWindowScale) +
+                             (missing ? std::string() : ", not \"" + std::string(value) + "\"");
+                line.windowScale = 0;
+                return line;
+            }
         } else {
-            line.error = "unknown option \"" + std::string(arg) + "\" (usage: quendravox [--start-room ROOM])";
-            return line;
-        }
-        if (!startInRoom(room, line.start)) {
-            line.error = "no room called \"" + std::string(room) + "\"; the rooms are " + roomNames();
+            line.error = "unknown option \"" + std::string(arg) + "\"";
+            line.showUsage = true;
             return line;
         }
     }
+    if (line.demo && line.autopilot) line.error = "--demo plays in the window, --autopilot without one: pick one";
+    else if (numbersGiven && !line.autopilot) line.error = "--seed and --step go with --autopilot";
     return line;
 }
+
+std::string usageText() { return std::string(kUsage); }
+
+std::string versionText() { return std::string("Quendravox ") + QV_VERSION; }

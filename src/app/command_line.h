@@ -1,9 +1,6 @@
 #pragma once
-// The program's command line:
-//   quendravox [--start-room ROOM]
-// ROOM is drillpod, graveyard, techtree, wastes, caves or monolith: play then begins in that
-// room, with the robot where a player arrives in it. Without options a new game begins in the
-// Drillpod.
+// The program's command line; usageText() lists every option. Without options a new game
+// begins in the Drillpod, in a window of the size the player last chose (800 x 600 at first).
 
 #include <string>
 #include <vector>
@@ -11,9 +8,25 @@
 #include "app/start_point.h"
 
 struct CommandLine {
-    StartPoint start;   // where play begins
-    std::string error;  // one line saying what was not understood; empty when all was
+    StartPoint start;         // where play begins
+    bool help = false;        // --help: print the usage and end
+    bool version = false;     // --version: print the version and end
+    bool fullscreen = false;  // --fullscreen
+    int windowScale = 0;      // --window-scale N: screen pixels per art pixel; 0 = as the settings say
+    std::string error;        // one line saying what was not understood; empty when all was
+    bool showUsage = false;   // with `error`: an option the game does not know, so show them all
+    bool demo = false;        // --demo: the autopilot plays in the window at real speed
+    bool autopilot = false;   // --autopilot: it plays without a window, in virtual time
+    int seed = 1;             // --seed: random numbers of an --autopilot game
+    int stepMs = 16;          // --step: ms of program time per logic step of an --autopilot game
 };
 
-// `args`: the arguments after the program's name.
+// `args`: the arguments after the program's name. Options of record and replay (--record,
+// --replay, --headless) are accepted here and carried out by the replay command.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// Every option, one line each, ready to print.
+std::string usageText();
+
+// "Quendravox" and the version number.
+std::string versionText();

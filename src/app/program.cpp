@@ -4,6 +4,7 @@
 #include "app/constants.h"
 #include "app/delta.h"
 #include "app/globals.h"
+#include "app/pause_screen.h"
 #include "app/replay_session.h"
 #include "app/utils.h"
 #include "assets/gfx.h"
@@ -32,6 +33,7 @@ void tProgram::run(const StartPoint& start) {
     // two arrow taps while reading the intro would otherwise set it running. The hit counts
     // stay, so Escape that left the systems check still ends the game at once.
     while (TakeEvent() != 0) {}
+    PauseRequested();  // P on the screens before, or the window left meanwhile, is no pause
     input->clearBuffer();
     room = tRoom::loadRoom(start.room);
     bot = tBattleBot::Create(start.x, start.y, room, 0);
@@ -45,7 +47,35 @@ void tProgram::run(const StartPoint& start) {
         else if (state == gamestates::PLAYER_DIED) doStatePlayerDied();
         else if (state == gamestates::COMPLETED) break;
         if (KeyPresses(Keys::ESCAPE) != 0 || CloseRequested() != 0 || QuitPending()) break;
+        // Asked for during the rebuild sequence, the pause begins as soon as it has ended.
+        if (state != gamestates::COMPLETED && PauseRequested() && !doPause()) break;
     }
+}
+
+bool tProgram::doPause() {
+    HoldGame(true);
+    bool resumed = false;
+    while (true) {
+        ClearScreen();
+        drawRoom();
+        drawWorldObjects();
+        drawRoomForeground();
+        for (ObjectPtr entry : listUi)
+            if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->draw();
+        messages->showMessages();
+        drawPauseScreen();
+        PresentFrame(-1);  // nothing moves: the screen's own pace is plenty
+        if (KeyPresses(Keys::ESCAPE) != 0 || CloseRequested() != 0 || QuitPending()) break;
+        if (KeyPresses(Keys::P) != 0) {
+            resumed = true;
+            break;
+        }
+    }
+    PauseRequested();  // the window may have lost the keyboard again meanwhile
+    HoldGame(false);
+    // Keys pressed while paused are no moves: two taps of an arrow would set the robot running.
+    while (TakeEvent() != 0) {}
+    return resumed;
 }
 
 void tProgram::doStateNormal() {

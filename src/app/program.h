@@ -37,6 +37,10 @@ public:
     void setState(int newState);
     void doStateNormal();
     void doStatePlayerDied();   // the whole rebuild sequence; blocks until it ends
+    // Holds the game still under the pause screen until the player resumes (true) or quits
+    // (false: Escape or the window closed). The program clock and the sound stand still
+    // meanwhile, so every timer carries on afterwards where it stopped.
+    bool doPause();
 
     int64_t timeStarted = 0;    // ClockMs() when created
     int64_t time = 0;           // ms of program time at the start of the current step

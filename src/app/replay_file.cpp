@@ -28,8 +28,12 @@ constexpr KindWord kKindWords[] = {
     {"repeat", tape::Kind::KEY_REPEAT, "STEP POLL repeat KEY"},
     {"char", tape::Kind::CHAR, "STEP POLL char CODE"},
     {"close", tape::Kind::CLOSE, "STEP POLL close"},
+    {"focus-lost", tape::Kind::FOCUS_LOST, "STEP POLL focus-lost"},
     {"check", tape::Kind::CHECK, "STEP POLL check CHECKSUM"},
 };
+
+// The window's happenings stand alone; every other line carries a number.
+bool hasValue(tape::Kind kind) { return kind != tape::Kind::CLOSE && kind != tape::Kind::FOCUS_LOST; }
 
 const KindWord* findKind(std::string_view word) {
     for (const KindWord& k : kKindWords)
@@ -161,8 +165,8 @@ private:
         if (fields[2] == "end") return readEnd(at, fields);
         const KindWord* kind = findKind(fields[2]);
         if (!kind)
-            fail("unknown entry " + quoted(fields[2]) + " (clock, down, up, repeat, char, close, check or end)");
-        const std::size_t wanted = kind->kind == tape::Kind::CLOSE ? 3 : 4;
+            fail("unknown entry " + quoted(fields[2]) + " (clock, down, up, repeat, char, close, focus-lost, check or end)");
+        const std::size_t wanted = hasValue(kind->kind) ? 4 : 3;
         if (fields.size() != wanted) fail("expected \"" + std::string(kind->usage) + "\"");
 
         tape::Entry entry{at, kind->kind, 0};
@@ -196,6 +200,7 @@ private:
             lastCheckStep_ = at.step;
             return value;
         case tape::Kind::CLOSE:
+        case tape::Kind::FOCUS_LOST:
             break;
         }
         return value;
@@ -251,7 +256,7 @@ std::string replayLine(const tape::Entry& entry) {
     std::string line = placeFields(entry.at);
     line += ' ';
     line += wordOf(entry.kind).word;
-    if (entry.kind != tape::Kind::CLOSE) {
+    if (hasValue(entry.kind)) {
         line += ' ';
         line += entry.kind == tape::Kind::CHECK ? hex64(entry.value) : std::to_string(entry.value);
     }

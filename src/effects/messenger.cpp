@@ -59,11 +59,17 @@ void tMessenger::reorderArray() {
 }
 
 void tMessenger::showMessages() {
-    for (int i = 0; i < kSlots; ++i) {
-        if (messages[i].empty()) continue;
-        SetDrawScale(kTextScale, kTextScale);
-        SetAlpha(messageAlpha[i]);
-        DrawString(messages[i], x, y - static_cast<float>((txtHeight + offset) * i));
+    // The lines overlap by a few rows: every outline goes down before any letter, so that no
+    // line's outline cuts into the line above or below it.
+    for (bool outlines : {true, false}) {
+        for (int i = 0; i < kSlots; ++i) {
+            if (messages[i].empty()) continue;
+            SetDrawScale(kTextScale, kTextScale);
+            SetAlpha(messageAlpha[i]);
+            const float lineY = y - static_cast<float>((txtHeight + offset) * i);
+            if (outlines) DrawStringOutline(messages[i], x, lineY);
+            else DrawString(messages[i], x, lineY);
+        }
     }
 }
 

@@ -71,4 +71,13 @@ void DrawString(const std::string& text, float x, float y) {
     });
 }
 
+void DrawStringOutline(const std::string& text, float x, float y) {
+    platform::DrawState ring = platform::CurrentDrawState();
+    ring.red = ring.green = ring.blue = 255;
+    const ImagePtr& outline = platform::ActiveBackend().FontOutlineImage();
+    platform::LayoutText(text, x, y, ring.scaleX, [&](int glyph, float gx, float gy) {
+        DrawFrameAt(*outline, *outline->frames[glyph], gx, gy, ring);
+    });
+}
+
 int FontHeight() { return font8x16::kHeight; }

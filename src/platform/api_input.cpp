@@ -4,7 +4,6 @@
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/replay_tape_hooks.h"
-#include "platform/stop_signals.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ int WaitForKey() {
     for (;;) {
         tape::Poll(backend);
         auto& input = backend.Input();
-        if (input.QuitPending() || platform::StopRequested()) return 0;
+        if (input.QuitPending() || tape::StopRequested()) return 0;
         if (int key = input.AnyHit()) return key;
         tape::WaitBetweenPolls(backend);
     }
@@ -39,5 +38,12 @@ int NextTypedChar() { return PumpedInput().NextTypedChar(); }
 const TEvent* PeekQueuedEvent() { return PumpedInput().PeekEvent(); }
 
 int TakeEvent() { return PumpedInput().TakeEvent(); }
+
+int PauseRequested() {
+    auto& input = platform::ActiveBackend().Input();
+    const int hits = input.TakePresses(Keys::P);
+    const int lost = input.TakeFocusLoss();
+    return hits > 0 || lost > 0 ? 1 : 0;
+}
 
 const TEvent& CurrentEvent() { return platform::ActiveBackend().Input().Current(); }

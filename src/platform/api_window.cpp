@@ -1,9 +1,9 @@
 // Window, frame and clock calls, forwarded to the active backend.
 
 #include "platform/backend.h"
+#include "platform/mixer.h"
 #include "platform/platform.h"
 #include "platform/replay_tape_hooks.h"
-#include "platform/stop_signals.h"
 
 using platform::ActiveBackend;
 
@@ -26,10 +26,21 @@ int CloseRequested() {
 bool QuitPending() {
     auto& backend = ActiveBackend();
     tape::Poll(backend);
-    return backend.Input().QuitPending() || platform::StopRequested();
+    return backend.Input().QuitPending() || tape::StopRequested();
 }
 
-int64_t ClockMs() { return tape::Clock(ActiveBackend()); }
+int64_t ClockMs() {
+    auto& backend = ActiveBackend();
+    return backend.GameClock().Game(tape::Clock(backend));
+}
+
+void HoldGame(bool held) {
+    auto& backend = ActiveBackend();
+    const int64_t raw = tape::Clock(backend);
+    if (held) backend.GameClock().Hold(raw);
+    else backend.GameClock().Release(raw);
+    backend.Audio().SetHeld(held);
+}
 
 void SleepMs(int ms) {
     if (ms > 0) tape::Sleep(ActiveBackend(), ms);

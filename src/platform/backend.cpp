@@ -15,7 +15,7 @@ std::unique_ptr<Backend>& Active() {
 
 }  // namespace
 
-Backend::Backend() : mixer_(Mixer::Create()) {}
+Backend::Backend() : mixer_(Mixer::Create(kMasterGain)) {}
 
 Backend::~Backend() { mixer_->Detach(); }
 
@@ -24,6 +24,11 @@ Mixer& Backend::Audio() { return *mixer_; }
 const ImagePtr& Backend::FontImage() {
     if (!font_) font_ = CutFontImage(*this);
     return font_;
+}
+
+const ImagePtr& Backend::FontOutlineImage() {
+    if (!fontOutline_) fontOutline_ = CutFontOutlineImage(*this);
+    return fontOutline_;
 }
 
 Backend& ActiveBackend() {

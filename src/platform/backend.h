@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/clock_hold.h"
 #include "platform/draw_geometry.h"
 #include "platform/draw_state.h"
 #include "platform/input_state.h"
@@ -36,8 +37,10 @@ public:
     Backend& operator=(const Backend&) = delete;
 
     InputState& Input() { return input_; }
+    ClockHold& GameClock() { return gameClock_; }
     virtual Mixer& Audio();           // the mixer every channel of this backend plays on
     const ImagePtr& FontImage();      // the default font as frames of this backend
+    const ImagePtr& FontOutlineImage();  // the dark ring around each of those glyphs
 
     // Window and frame.
     virtual void SetWindowTitle(const std::string& title) = 0;
@@ -68,10 +71,11 @@ public:
 
 protected:
     InputState input_;
+    ClockHold gameClock_;
     std::shared_ptr<Mixer> mixer_;
 
 private:
-    ImagePtr font_;
+    ImagePtr font_, fontOutline_;
 };
 
 // The backend the free functions use. A headless one is made when none was chosen.

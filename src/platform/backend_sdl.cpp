@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/art_viewport.h"
 #include "platform/display_loss.h"
 #include "platform/mixer.h"
 #include "platform/sdl_audio_device.h"
@@ -10,12 +11,14 @@
 #include "platform/sdl_keymap.h"
 #include "platform/sdl_renderer_choice.h"
 #include "platform/stop_signals.h"
+#include "platform/window_choice.h"
 #include "platform/sound_data.h"
 
 namespace platform {
 namespace {
 
 constexpr double kSixtiethMs = 1000.0 / 60.0;
+
 
 SDL_BlendMode SdlBlendOf(int mode) {
     switch (mode) {
@@ -109,8 +112,16 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
         return false;
     }
     videoStarted_ = true;
-    Uint32 flags = SDL_WINDOW_SHOWN | (depth != 0 ? SDL_WINDOW_FULLSCREEN : 0);
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    const WindowChoice& choice = ChosenWindow();
+    int windowWidth = width, windowHeight = height;  // the game still draws into width x height
+    if (choice.artScale > 0) {
+        windowWidth = kArtWidth * choice.artScale;
+        windowHeight = kArtHeight * choice.artScale;
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    if (depth != 0) flags |= SDL_WINDOW_FULLSCREEN;
+    else if (choice.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight, flags);
     SDL_Renderer* renderer = nullptr;
     if (window_) {
         // No SDL_RENDERER_PRESENTVSYNC: the play loop paces itself.
@@ -124,15 +135,57 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
         videoStarted_ = false;
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer, width, height);
     renderer_ = std::make_shared<SdlRenderer>();
     renderer_->renderer = renderer;
+    gameWidth_ = width;
+    gameHeight_ = height;
+    SDL_SetWindowMinimumSize(window_, kArtWidth, kArtHeight);
+    FitPictureToWindow();
     SDL_StartTextInput();
     ClearScreen();
     return true;
 }
 
+void SdlBackend::FitPictureToWindow() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_->renderer, &width, &height) != 0) return;
+    const ArtViewport view = FitArt(width, height);
+    // The viewport is given in window pixels at scale 1; the scale then maps the game's own
+    // screen onto it, every art pixel onto artScale x artScale window pixels.
+    SDL_RenderSetScale(renderer_->renderer, 1.0f, 1.0f);
+    const SDL_Rect rect{view.x, view.y, view.width, view.height};
+    SDL_RenderSetViewport(renderer_->renderer, &rect);
+    const float scale = static_cast<float>(view.width) / static_cast<float>(gameWidth_);
+    SDL_RenderSetScale(renderer_->renderer, scale, static_cast<float>(view.height) / static_cast<float>(gameHeight_));
+}
+
+void SdlBackend::RedrawLastFrame() {
+    if (!renderer_) return;
+    FitPictureToWindow();
+    SDL_SetRenderDrawColor(renderer_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_->renderer);
+    std::vector<DrawnFrame> frames;
+    frames.swap(shown_);
+    for (const DrawnFrame& drawn : frames)
+        if (auto frame = drawn.frame.lock()) DrawFrame(*frame, drawn.quad, drawn.state);
+    drawing_.clear();
+    shown_ = std::move(frames);
+    SDL_RenderPresent(renderer_->renderer);
+}
+
+bool SdlBackend::HandleWindowKey(const SDL_KeyboardEvent& key) {
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (key.keysym.sym != SDLK_F11 && !(alt && (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER)))
+        return false;
+    if (key.type == SDL_KEYDOWN && !key.repeat && window_) {
+        const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    return true;
+}
+
 void SdlBackend::ClearScreen() {
+    drawing_.clear();
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer_->renderer);
@@ -155,6 +208,8 @@ void SdlBackend::PaceToSixtieth() {
 void SdlBackend::PresentFrame(int sync) {
     if (sync == -1) PaceToSixtieth();
     if (renderer_) SDL_RenderPresent(renderer_->renderer);
+    shown_.swap(drawing_);
+    drawing_.clear();
     if (!framePresented_) {
         framePresented_ = true;
         if (worker_) worker_->Begin();
@@ -172,6 +227,7 @@ void SdlBackend::PumpEvents() {
 void SdlBackend::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN: {
+        if (HandleWindowKey(event.key)) return;
         int key = VirtualKeyOf(event.key.keysym.sym);
         if (key == 0) return;
         if (event.key.repeat) input_.KeyRepeat(key);
@@ -181,12 +237,18 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         return;
     }
     case SDL_KEYUP: {
+        if (HandleWindowKey(event.key)) return;
         int key = VirtualKeyOf(event.key.keysym.sym);
         if (key != 0) input_.KeyUp(key);
         return;
     }
     case SDL_TEXTINPUT:
         ForEachCodePoint(event.text.text, [this](int c) { input_.TypeChar(c); });
+        return;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.LoseFocus();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            RedrawLastFrame();
         return;
     case SDL_QUIT:  // also sent when the last window's close button is pressed
         input_.RequestClose();
@@ -233,6 +295,7 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
     if (quad.y1 < quad.y0) flip |= SDL_FLIP_VERTICAL;
     SDL_RenderCopyExF(renderer_->renderer, texture, nullptr, &target, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+    drawing_.push_back({std::const_pointer_cast<SdlFrame>(own->shared_from_this()), quad, state});
 }
 
 void SdlBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,

@@ -42,6 +42,18 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
+    bool HandleWindowKey(const SDL_KeyboardEvent& key);  // fullscreen switch: not the game's
+    void FitPictureToWindow();
+    void RedrawLastFrame();  // the window was resized or uncovered
+
+    // What the frame being drawn and the frame last shown are made of, to show the last one
+    // again when the window changes while the game is not drawing (it may be waiting for a key).
+    struct DrawnFrame {
+        std::weak_ptr<SdlFrame> frame;
+        Quad quad;
+        DrawState state;
+    };
+    std::vector<DrawnFrame> drawing_, shown_;
     void PaceToSixtieth();
 
     std::string title_;
@@ -55,6 +67,7 @@ private:
     std::chrono::steady_clock::time_point clockStart_;
     int64_t clockOffsetMs_ = 0;
     double lastPacedMs_ = -1.0;  // when the previous paced present went out
+    int gameWidth_ = 800, gameHeight_ = 600;  // the screen the game draws into
 };
 
 }  // namespace platform

@@ -26,6 +26,7 @@ void PressKey(int key);      // key-down event; typed character for printable ke
 void ReleaseKey(int key);
 void TypeChar(int c);        // a typed character without a key event
 void RequestClose();         // the window's close button
+void LoseFocus();            // another window takes the keyboard
 
 // Runs `action` when the virtual clock reaches `atMs`. Blocking calls (WaitForKey, paced
 // presents, SleepMs) jump the clock forward to the next scripted action instead of waiting;

@@ -32,6 +32,7 @@ void PressKey(int key) {
 void ReleaseKey(int key) { Active().Input().KeyUp(key); }
 void TypeChar(int c) { Active().Input().TypeChar(c); }
 void RequestClose() { Active().Input().RequestClose(); }
+void LoseFocus() { Active().Input().LoseFocus(); }
 
 void At(int64_t atMs, std::function<void()> action) { Active().Clock().At(atMs, std::move(action)); }
 

@@ -49,6 +49,16 @@ void InputState::RequestClose() {
     quitPending_ = true;
 }
 
+void InputState::LoseFocus() {
+    if (Admitted(Fed::FOCUS_LOST, 0)) focusLost_ = true;
+}
+
+int InputState::TakeFocusLoss() {
+    const bool lost = focusLost_;
+    focusLost_ = false;
+    return lost ? 1 : 0;
+}
+
 int InputState::IsDown(int key) const { return ValidKey(key) && keys_[key].down ? 1 : 0; }
 
 int InputState::TakePresses(int key) {

@@ -10,7 +10,7 @@
 namespace platform {
 
 // What a backend feeds into the keyboard tables, as a recording sees it.
-enum class Fed { KEY_DOWN, KEY_REPEAT, KEY_UP, CHAR, CLOSE };
+enum class Fed { KEY_DOWN, KEY_REPEAT, KEY_UP, CHAR, CLOSE, FOCUS_LOST };
 
 // Sees everything fed in before it takes effect, and may keep it out: a recording writes it
 // down, a replay keeps the window's own keys away from the game.
@@ -28,6 +28,7 @@ public:
     void KeyUp(int key);      // event 514, key released
     void TypeChar(int c);
     void RequestClose();      // event 259
+    void LoseFocus();         // the window no longer gets the keyboard
     void Watch(InputWatcher* watcher) { watcher_ = watcher; }  // null: nobody watches
 
     // Read by the game.
@@ -42,6 +43,7 @@ public:
     int TakeEvent();
     const TEvent& Current() const { return current_; }
     int TakeCloseRequest();
+    int TakeFocusLoss();  // 1 once after the window lost the keyboard, then 0
     bool QuitPending() const { return quitPending_; }
 
 private:
@@ -57,6 +59,7 @@ private:
     std::deque<TEvent> events_;
     TEvent current_;
     bool closeRequested_ = false;
+    bool focusLost_ = false;
     bool quitPending_ = false;
     InputWatcher* watcher_ = nullptr;
 };

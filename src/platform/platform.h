@@ -69,6 +69,7 @@ struct TEvent {
 // Virtual-key codes the game uses as literal numbers.
 namespace Keys {
 constexpr int ESCAPE = 27;
+constexpr int P = 80;  // pause
 constexpr int LEFT = 37;
 constexpr int UP = 38;
 constexpr int RIGHT = 39;
@@ -113,6 +114,10 @@ bool OpenWindow(int width, int height, int depth, int hertz, int flags);
 void ClearScreen();
 void PresentFrame(int sync);  // 0: at once, unpaced; -1: paced to 60 Hz on the ms clock
 int CloseRequested();         // 1 once per close request, then 0
+// Before OpenWindow: open fullscreen (borderless, the whole desktop), and/or a window of
+// `artScale` screen pixels per art pixel (the art is 400 x 300). false and 0 leave the choice as
+// it was (first: a window of the size OpenWindow asks for).
+void ChooseWindow(bool fullscreen, int artScale);
 // Sticky: true from the first close request (or stop signal) on, never reset. Blocking screens
 // poll it so that closing the window always ends the program, whoever consumed CloseRequested().
 bool QuitPending();
@@ -125,6 +130,10 @@ void SetBlend(int mode);  // 1 mask, 2 solid, 3 alpha, 4 light (additive), 5 sha
 void SetDrawScale(float sx, float sy);
 void DrawImageFrame(const ImagePtr& image, float x, float y, int frame);
 void DrawString(const std::string& text, float x, float y);
+// The dark ring around the letters DrawString would draw at the same place, so that text stays
+// readable over any picture: draw every ring first, then the text. The ring takes the alpha
+// but not the colour.
+void DrawStringOutline(const std::string& text, float x, float y);
 int FontHeight();
 
 // ---------------------------------------------------------------- images
@@ -158,9 +167,16 @@ const TEvent& CurrentEvent();  // the event last taken by TakeEvent
 // types, its character. A delayed key arrives even while the game waits for a key.
 void PostKey(int key, bool down, int delayMs = 0);
 
+// 1 when the player asked for a pause since the last call: the pause key (P) was hit, or the
+// window lost the keyboard. Looks only at what the last poll brought in; takes the P hits.
+int PauseRequested();
+
 // ---------------------------------------------------------------- time and random numbers
 
-int64_t ClockMs();
+int64_t ClockMs();  // stands still while the game is held
+// Holds the game (true) or lets it go on (false): while held, ClockMs() stands still and every
+// sound stays where it is, silent; afterwards both carry on from there, as if no time had passed.
+void HoldGame(bool held);
 void SleepMs(int ms);
 void SeedRandom(int64_t seed);
 double RandomFloat(double a, double b);  // [min(a,b), max(a,b))

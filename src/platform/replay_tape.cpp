@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/replay_tape_hooks.h"
+#include "platform/stop_signals.h"
 
 namespace tape {
 namespace {
@@ -17,6 +18,7 @@ Kind KindOf(platform::Fed what) {
     case platform::Fed::KEY_REPEAT: return Kind::KEY_REPEAT;
     case platform::Fed::KEY_UP: return Kind::KEY_UP;
     case platform::Fed::CHAR: return Kind::CHAR;
+    case platform::Fed::FOCUS_LOST: return Kind::FOCUS_LOST;
     case platform::Fed::CLOSE: break;
     }
     return Kind::CLOSE;
@@ -86,6 +88,11 @@ public:
         WatchInputOf(backend);
         backend.PumpEvents();
         ++now_.poll;
+        if (platform::StopRequested() && !stopSeen_) {
+            stopSeen_ = true;
+            if (mode_ == Mode::RECORD) backend.Input().RequestClose();
+            else viewerStopped_ = true;
+        }
         if (mode_ == Mode::RECORD) {
             if (!inStep_ || afterSleep) clock_ = backend.ClockMs();
             if (journal_.empty()) return;
@@ -163,6 +170,7 @@ private:
         case Kind::KEY_UP: input.KeyUp(data); break;
         case Kind::CHAR: input.TypeChar(data); break;
         case Kind::CLOSE: input.RequestClose(); break;
+        case Kind::FOCUS_LOST: input.LoseFocus(); break;
         case Kind::CHECK: break;
         }
         feeding_ = false;
@@ -193,6 +201,7 @@ private:
     bool inStep_ = false;
     int64_t clock_ = 0;
     platform::InputState* watched_ = nullptr;
+    bool stopSeen_ = false;  // a stop signal came
 
     // recording
     Sink* sink_ = nullptr;
@@ -246,5 +255,6 @@ void Sleep(platform::Backend& backend, int ms) {
 
 int64_t Clock(platform::Backend& backend) { return TheDeck().Clock(backend); }
 int64_t Seed(int64_t asked) { return TheDeck().Seed(asked); }
+bool StopRequested() { return TheDeck().mode() == Mode::OFF && platform::StopRequested(); }
 
 }  // namespace tape

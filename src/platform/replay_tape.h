@@ -24,13 +24,13 @@ struct Position {
     auto operator<=>(const Position&) const = default;
 };
 
-enum class Kind { CLOCK, KEY_DOWN, KEY_REPEAT, KEY_UP, CHAR, CLOSE, CHECK };
+enum class Kind { CLOCK, KEY_DOWN, KEY_REPEAT, KEY_UP, CHAR, CLOSE, CHECK, FOCUS_LOST };
 
 struct Entry {
     Position at;
     Kind kind = Kind::CLOCK;
     // CLOCK: the ms reading; KEY_*: the key code (as an int); CHAR: the character code;
-    // CLOSE: 0; CHECK: a checksum of the world (its 64 bits), written by the game.
+    // CLOSE, FOCUS_LOST: 0; CHECK: a checksum of the world (its 64 bits), written by the game.
     int64_t value = 0;
     bool operator==(const Entry&) const = default;
 };

@@ -18,5 +18,9 @@ void WaitBetweenPolls(platform::Backend& backend);
 void Sleep(platform::Backend& backend, int ms);
 int64_t Clock(platform::Backend& backend);
 int64_t Seed(int64_t asked);
+// Whether the game is to see a stop signal (SIGTERM and the like) itself. While a tape runs it
+// never does: a recording takes the signal down as the close button at the poll that saw it,
+// and a replay shows only what was recorded (a signal stops the replay instead).
+bool StopRequested();
 
 }  // namespace tape

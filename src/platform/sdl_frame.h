@@ -17,7 +17,7 @@ struct SdlRenderer {
     SDL_Renderer* renderer = nullptr;
 };
 
-class SdlFrame : public FrameData {
+class SdlFrame : public FrameData, public std::enable_shared_from_this<SdlFrame> {
 public:
     SdlFrame(const std::shared_ptr<SdlRenderer>& renderer, const Picture& picture, const CellRect& cell);
     ~SdlFrame() override;

@@ -63,9 +63,113 @@ TEST(CommandLineTest, AnythingNotUnderstoodIsOneLineNamingIt) {
         {{"--start-room", "Monolith"}, {"\"Monolith\"", "monolith"}},
         {{"--start-room="}, {"\"\"", "drillpod"}},
         {{"--start-room"}, {"--start-room", "caves"}},
-        {{"--fullscreen"}, {"\"--fullscreen\"", "--start-room ROOM"}},
+        {{"--loud"}, {"\"--loud\""}},
+        {{"--window-scale"}, {"--window-scale", "1 to 8"}},
+        {{"--window-scale", "0"}, {"--window-scale", "\"0\""}},
+        {{"--window-scale", "9"}, {"\"9\""}},
+        {{"--window-scale=2x"}, {"\"2x\""}},
+        {{"--window-scale", "-3"}, {"\"-3\""}},
         {{"monolith"}, {"\"monolith\""}},
         {{"--start-room", "monolith", "--loud"}, {"\"--loud\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const CommandLine line = parseCommandLine(c.args);
+        ASSERT_NE(line.error, "");
+        EXPECT_EQ(line.error.find('\n'), std::string::npos);
+        for (const std::string& word : c.mentions) EXPECT_NE(line.error.find(word), std::string::npos) << line.error;
+    }
+}
+
+TEST(CommandLineTest, OnlyOptionsTheGameDoesNotKnowShowTheWholeUsage) {
+    struct Case { std::vector<std::string> args; bool showUsage; };
+    const Case cases[] = {
+        {{"--loud"}, true},
+        {{"-x"}, true},
+        {{"monolith"}, true},
+        {{"--start-room", "moon"}, false},
+        {{"--window-scale", "12"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        EXPECT_EQ(parseCommandLine(c.args).showUsage, c.showUsage);
+    }
+}
+
+TEST(CommandLineTest, WindowOptionsHelpAndVersionAreReadWithTheOthers) {
+    struct Case {
+        std::vector<std::string> args;
+        bool fullscreen, help, version;
+        int scale;
+        int room;
+    };
+    const Case cases[] = {
+        {{}, false, false, false, 0, Constants::ROOM_DRILLPOD},
+        {{"--fullscreen"}, true, false, false, 0, Constants::ROOM_DRILLPOD},
+        {{"--window-scale", "3"}, false, false, false, 3, Constants::ROOM_DRILLPOD},
+        {{"--window-scale=1", "--start-room", "caves"}, false, false, false, 1, Constants::ROOM_CAVES},
+        {{"--window-scale", "8", "--fullscreen"}, true, false, false, 8, Constants::ROOM_DRILLPOD},
+        {{"--help"}, false, true, false, 0, Constants::ROOM_DRILLPOD},
+        {{"-h"}, false, true, false, 0, Constants::ROOM_DRILLPOD},
+        {{"--version"}, false, false, true, 0, Constants::ROOM_DRILLPOD},
+        {{"--record", "game.qvr", "--fullscreen"}, true, false, false, 0, Constants::ROOM_DRILLPOD},
+        {{"--replay", "game.qvr", "--headless"}, false, false, false, 0, Constants::ROOM_DRILLPOD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.front());
+        const CommandLine line = parseCommandLine(c.args);
+        ASSERT_EQ(line.error, "");
+        EXPECT_EQ(line.fullscreen, c.fullscreen);
+        EXPECT_EQ(line.help, c.help);
+        EXPECT_EQ(line.version, c.version);
+        EXPECT_EQ(line.windowScale, c.scale);
+        EXPECT_EQ(line.start.room, c.room);
+    }
+}
+
+TEST(CommandLineTest, TheUsageListsEveryOptionOnItsOwnLine) {
+    const std::string usage = usageText();
+    for (const char* option : {"--start-room ROOM", "--fullscreen", "--window-scale N", "--record FILE",
+                               "--replay FILE", "--headless", "--demo", "--autopilot", "--seed N", "--step MS",
+                               "--help", "--version"})
+        EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option;
+    EXPECT_EQ(usage.back(), '\n');
+    EXPECT_EQ(versionText().rfind("Quendravox ", 0), 0u);
+}
+
+TEST(CommandLineTest, TheAutopilotPlaysHeadlessWithItsSeedAndStepOrInTheWindowAsADemo) {
+    struct Case { std::vector<std::string> args; bool demo, autopilot; int seed, stepMs, room; };
+    const Case cases[] = {
+        {{"--demo"}, true, false, 1, 16, Constants::ROOM_DRILLPOD},
+        {{"--autopilot"}, false, true, 1, 16, Constants::ROOM_DRILLPOD},
+        {{"--autopilot", "--seed", "3", "--step", "33"}, false, true, 3, 33, Constants::ROOM_DRILLPOD},
+        {{"--step=1", "--seed=0", "--autopilot"}, false, true, 0, 1, Constants::ROOM_DRILLPOD},
+        {{"--autopilot", "--step", "100", "--start-room", "monolith"}, false, true, 1, 100, Constants::ROOM_MONOLITH},
+        {{"--start-room=caves", "--demo"}, true, false, 1, 16, Constants::ROOM_CAVES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CommandLine line = parseCommandLine(c.args);
+        ASSERT_EQ(line.error, "");
+        EXPECT_EQ(line.demo, c.demo);
+        EXPECT_EQ(line.autopilot, c.autopilot);
+        EXPECT_EQ(line.seed, c.seed);
+        EXPECT_EQ(line.stepMs, c.stepMs);
+        EXPECT_EQ(line.start.room, c.room);
+    }
+}
+
+TEST(CommandLineTest, AutopilotNumbersOutOfPlaceOrRangeAreOneLineNamingThem) {
+    struct Case { std::vector<std::string> args; std::vector<std::string> mentions; };
+    const Case cases[] = {
+        {{"--seed", "2"}, {"--autopilot"}},
+        {{"--demo", "--step", "5"}, {"--autopilot"}},
+        {{"--autopilot", "--step", "0"}, {"\"0\"", "1 to 100"}},
+        {{"--autopilot", "--step", "101"}, {"\"101\""}},
+        {{"--autopilot", "--step", "16ms"}, {"\"16ms\""}},
+        {{"--autopilot", "--seed", "-1"}, {"\"-1\""}},
+        {{"--autopilot", "--seed"}, {"--seed", "number"}},
+        {{"--demo", "--autopilot"}, {"--demo", "--autopilot"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());

@@ -23,6 +23,7 @@ TEST(ReplayFile, EveryKindOfLineReadsBackAsWritten) {
         {{0, 12}, Kind::KEY_UP, -5},  // the keyboard table takes any code; the file must too
         {{7, 0}, Kind::CLOCK, 9'007'199'254'740'992},
         {{60, 14}, Kind::CHECK, static_cast<int64_t>(0xF00DFACE12345678ULL)},  // top bit set
+        {{61, 1}, Kind::FOCUS_LOST, 0},
         {{61, 2}, Kind::CLOSE, 0},
     };
     std::string text = replayHeader(-123456789012LL);
@@ -80,7 +81,7 @@ TEST(ReplayFile, EachFaultGetsOneLineNamingTheFileAndTheLine) {
         {"cut in the middle of a line", h + "0 0 clock 5\n3 1 do", "bad.qvr:4: the line is cut short: the file is truncated"},
         {"cut in the header", "quendravox-replay 1", "bad.qvr:1: the line is cut short: the file is truncated"},
         {"unknown entry", h + "0 0 press 90\n",
-         "bad.qvr:3: unknown entry \"press\" (clock, down, up, repeat, char, close, check or end)"},
+         "bad.qvr:3: unknown entry \"press\" (clock, down, up, repeat, char, close, focus-lost, check or end)"},
         {"value missing", h + "0 0 clock 5\n1 0 down\n", "bad.qvr:4: expected \"STEP POLL down KEY\""},
         {"value too many", h + "1 0 close 1\n", "bad.qvr:3: expected \"STEP POLL close\""},
         {"place missing", h + "clock 5\n", "bad.qvr:3: expected \"STEP POLL WHAT\" and a value"},

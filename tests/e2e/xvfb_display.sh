@@ -11,7 +11,7 @@ X_PID=""
 # when its last client leaves, and refuses the game while it does so right after xdpyinfo.
 start_x() {
   rm -f "$WORK/display"  # a number left from an earlier server must not be taken for the new one's
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   X_PID=$!
   for _ in $(seq 200); do
     if [ -s "$WORK/display" ]; then

@@ -33,11 +33,13 @@ struct LitBox {
     bool empty() const { return right < left; }
 };
 
-inline LitBox litBox() {
+// Pixels with a channel brighter than `above` count as lit.
+inline LitBox litBox(int above = 0) {
     LitBox box;
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
-            if ((headless::Pixel(x, y) & 0xFFFFFF) != 0) {
+            if (const uint32_t p = headless::Pixel(x, y);
+                int((p >> 16) & 0xFF) > above || int((p >> 8) & 0xFF) > above || int(p & 0xFF) > above) {
                 if (x < box.left) box.left = x;
                 if (x > box.right) box.right = x;
                 if (y < box.top) box.top = y;

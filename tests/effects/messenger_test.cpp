@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,8 +109,11 @@ TEST_F(MessengerTest, NewestLineStacksAboveTheOlderAtDoubleSize) {
         ClearScreen();
         SetColor(255, 255, 255);
         messenger().showMessages();
-        const LitBox box = litBox();
+        const LitBox box = litBox(64);  // the letters, not their dark outline
         ASSERT_FALSE(box.empty());
+        const LitBox ringed = litBox();
+        EXPECT_EQ(ringed.left, box.left - 2) << "a dark outline one font pixel wide";
+        EXPECT_EQ(ringed.bottom, std::min(599, box.bottom + 2));
         EXPECT_GE(box.top, c.topLine) << c.messages << " lines";
         EXPECT_LE(box.top, c.topLine + 15) << c.messages << " lines";
         EXPECT_LE(box.bottom, 568 + 31);

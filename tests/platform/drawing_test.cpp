@@ -271,6 +271,78 @@ TEST_F(Drawing, DrawStringPlacesGlyphsFromTheTopLeftAndAdvancesEightPerScale) {
     }
 }
 
+// Over a light wall, every font pixel that touches the ink on any of its eight sides turns
+// dark, the ink keeps its colour (also where one letter's ring meets the next letter), and the
+// wall shows everywhere else. At half alpha the ink lets half the wall through and the ring at
+// least half (where two letters' rings meet, a little less).
+TEST_F(Drawing, OutlinedStringsRingEveryLetterInDarkWhateverTheTint) {
+    struct Row {
+        const char* name;
+        std::string text;
+        float scale, alpha;
+    };
+    const Row rows[] = {
+        {"one letter at scale 1", "A", 1, 1},
+        {"letters side by side at scale 2", "Wm#", 2, 1},
+        {"fading out", "Ok", 2, 0.5f},
+        {"fading out at scale 1", "Hi!", 1, 0.5f},
+    };
+    const int wall[3] = {230, 220, 200}, tint[3] = {255, 255, 0}, ring[3] = {12, 10, 20};
+    const int x0 = 40, y0 = 60;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetBlend(2);
+        SetDrawScale(400, 300);
+        DrawImageFrame(Solid(Rgb(wall[0], wall[1], wall[2])), 0, 0, 0);
+        SetBlend(3);
+        SetDrawScale(row.scale, row.scale);
+        SetAlpha(row.alpha);
+        SetColor(tint[0], tint[1], tint[2]);
+        DrawStringOutline(row.text, x0, y0);
+        DrawString(row.text, x0, y0);
+        SetAlpha(1);
+        SetColor(255, 255, 255);
+
+        // The text's font pixels, with one spare pixel on every side.
+        const int cols = 8 * static_cast<int>(row.text.size()) + 2, rowsTall = 18;
+        auto inkAt = [&](int col, int line) {
+            if (col < 0 || line < 0 || line >= 16 || col >= 8 * static_cast<int>(row.text.size())) return false;
+            return Ink(row.text[col / 8], col % 8, line);
+        };
+        auto mix = [&](const int* top) {
+            return Rgb(static_cast<int>(top[0] * row.alpha + wall[0] * (1 - row.alpha) + 0.5f),
+                       static_cast<int>(top[1] * row.alpha + wall[1] * (1 - row.alpha) + 0.5f),
+                       static_cast<int>(top[2] * row.alpha + wall[2] * (1 - row.alpha) + 0.5f));
+        };
+        int inks = 0, rings = 0;
+        for (int line = -2; line < rowsTall; ++line)
+            for (int col = -2; col < cols; ++col) {
+                bool ink = inkAt(col, line), near = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) near = near || inkAt(col + dx, line + dy);
+                const uint32_t want = ink ? mix(tint) : near ? mix(ring) : Rgb(wall[0], wall[1], wall[2]);
+                inks += ink, rings += near && !ink;
+                const int sx = x0 + static_cast<int>(col * row.scale), sy = y0 + static_cast<int>(line * row.scale);
+                for (int py = 0; py < static_cast<int>(row.scale); ++py)
+                    for (int px = 0; px < static_cast<int>(row.scale); ++px) {
+                        const uint32_t got = headless::Pixel(sx + px, sy + py);
+                        for (int shift : {0, 8, 16}) {
+                            const int g = static_cast<int>((got >> shift) & 0xFF);
+                            const int w = static_cast<int>((want >> shift) & 0xFF);
+                            if (!ink && near) {
+                                ASSERT_LE(g, w + 1) << "font pixel " << col << "," << line;
+                                ASSERT_GE(g, ring[2 - shift / 8] - 1) << "font pixel " << col << "," << line;
+                            } else {
+                                ASSERT_NEAR(g, w, 1) << "font pixel " << col << "," << line;
+                            }
+                        }
+                    }
+            }
+        EXPECT_GT(inks, 0);
+        EXPECT_GT(rings, inks / 2);
+    }
+}
+
 TEST_F(Drawing, RenderingCanBeSwitchedOffForLongRuns) {
     headless::SetDrawingEnabled(false);
     SetDrawScale(4, 4);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -188,6 +191,47 @@ TEST_F(Tape, StoppingGivesBackTheLiveClockAndKeyboard) {
     headless::PressKey(Keys::Z);
     EXPECT_EQ(KeyIsDown(Keys::Z), 1);
     EXPECT_FALSE(tape::Replaying());
+}
+
+
+// A stop signal stays for good, so each case runs in a child process.
+void recordAStopSignal() {
+    headless::Use();
+    InstallStopSignals();
+    headless::SetMsPerPoll(1);
+    headless::At(5, [] { std::raise(SIGTERM); });
+    Collect sink;
+    tape::Record(1, sink);
+    int firstQuit = 0;
+    for (int poll = 1; poll <= 10 && firstQuit == 0; ++poll)
+        if (QuitPending()) firstQuit = poll;
+    tape::Stop();
+    const Entry close{{0, firstQuit}, Kind::CLOSE, 0};
+    const bool taped = !sink.entries.empty() && sink.entries.back() == close;
+    std::fprintf(stderr, "quit at poll %d, taped there: %d", firstQuit, taped);
+    std::_Exit(7);
+}
+
+void stopAReplayBySignal() {
+    headless::Use();
+    InstallStopSignals();
+    tape::Replay(1, {}, {9, 9}, false);
+    std::raise(SIGTERM);
+    try {
+        QuitPending();
+        std::fputs("went on", stderr);
+    } catch (const tape::Stopped& stop) {
+        std::fprintf(stderr, "stopped, by the viewer: %d", stop.why == tape::Stopped::Why::VIEWER);
+    }
+    std::_Exit(8);
+}
+
+TEST(TapeDeathTest, AStopSignalIsRecordedAsTheCloseButtonAtThePollThatSawIt) {
+    EXPECT_EXIT(recordAStopSignal(), ::testing::ExitedWithCode(7), "quit at poll 5, taped there: 1");
+}
+
+TEST(TapeDeathTest, AStopSignalStopsAReplayAsTheViewerWould) {
+    EXPECT_EXIT(stopAReplayBySignal(), ::testing::ExitedWithCode(8), "stopped, by the viewer: 1");
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ void DrawScene() {
     SetColor(255, 255, 0);
     SetDrawScale(2, 2);
     DrawString("Quendravox 1-2-3!", 40, 420);
+    DrawStringOutline("Ringed 4-5-6?", 40, 460);
+    DrawString("Ringed 4-5-6?", 40, 460);
     SetColor(255, 255, 255);
     SetDrawScale(1, 1);
 }

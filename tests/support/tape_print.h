@@ -12,7 +12,7 @@ inline std::ostream& operator<<(std::ostream& os, const Position& at) {
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Entry& entry) {
-    static const char* const kNames[] = {"clock", "down", "repeat", "up", "char", "close", "check"};
+    static const char* const kNames[] = {"clock", "down", "repeat", "up", "char", "close", "check", "focus-lost"};
     return os << entry.at << " " << kNames[static_cast<int>(entry.kind)] << " " << entry.value;
 }
 

@@ -32,47 +32,62 @@ PictureSpec robotStrip(const std::string& file, int sheetWidth, std::function<st
             kPivotX, kPivotY, [sheetWidth, poses] { return strip(sheetWidth, poses()); }};
 }
 
-// The guard everything starts from: fists up before the chest, far foot forward.
-Pose idle() { return Pose{}; }
+// The guard everything starts from: fists up before the chin, far foot forward, the visor
+// looking over the lead fist.
+Pose idle() {
+    Pose p;
+    p.farWrist = {-26, -70};
+    p.nearWrist = {-13, -63};
+    return p;
+}
 
-// Four steps in guard: contact, passing, contact with the other foot, passing.
+// Four steps in guard: contact, passing, contact with the other foot, passing. The robot
+// covers 20 px a frame, so a planted foot slides back about that far from one frame to the
+// next, and the fists swing a little against the legs.
 std::vector<Pose> walk() {
     Pose a = idle();
+    a.hip = {0, -38};
+    a.farAnkle = {-17, -6}, a.farToe = -8;
+    a.nearAnkle = {17, -7}, a.nearToe = 18;
+    a.farWrist = {-19, -72}, a.nearWrist = {-14, -64};
     Pose b = idle();
-    b.hip = {0, -45};
-    b.farAnkle = {0, -6};
-    b.nearAnkle = {-3, -14}, b.nearToe = 12;
-    b.nearWrist = {-13, -68}, b.farWrist = {-21, -76};
-    Pose c = idle();
-    c.nearAnkle = {-12, -6};
-    c.farAnkle = {11, -11}, c.farToe = 18;
-    c.nearWrist = {-10, -65}, c.farWrist = {-23, -73};
+    b.hip = {0, -42};
+    b.farAnkle = {2, -6};
+    b.nearAnkle = {-3, -16}, b.nearToe = 14;
+    b.farWrist = {-22, -75}, b.nearWrist = {-11, -66};
+    Pose c = a;
+    c.farAnkle = {17, -7}, c.farToe = 18;
+    c.nearAnkle = {-17, -6}, c.nearToe = -8;
+    c.farWrist = {-25, -74}, c.nearWrist = {-8, -63};
     Pose d = b;
-    d.farAnkle = {-3, -14}, d.farToe = 12;
-    d.nearAnkle = {0, -6}, d.nearToe = 0;
+    d.nearAnkle = {2, -6}, d.nearToe = 0;
+    d.farAnkle = {-3, -16}, d.farToe = 14;
+    d.farWrist = {-22, -76}, d.nearWrist = {-12, -66};
     return {a, b, c, d};
 }
 
-// Long strides, leaning in, fists pumping against the legs.
+// Long strides, leaning in, fists pumping low beside the chest so that the visor stays in view.
 std::vector<Pose> run() {
     Pose a;
-    a.lean = 24, a.hip = {-4, -41};
+    a.lean = 20, a.hip = {-4, -41};
     a.farAnkle = {-22, -8}, a.farToe = -10;
     a.nearAnkle = {18, -16}, a.nearToe = 30;
-    a.farWrist = {-6, -62}, a.nearWrist = {-28, -70};
+    a.farWrist = {-4, -50}, a.nearWrist = {-30, -58};
+    a.nearFistTurn = -30;
     Pose b = a;
     b.hip = {-4, -45};
     b.farAnkle = {0, -6}, b.farToe = 0;
     b.nearAnkle = {-10, -24}, b.nearToe = 20;
-    b.farWrist = {-12, -64}, b.nearWrist = {-22, -70};
+    b.farWrist = {-12, -54}, b.nearWrist = {-24, -56};
     Pose c = a;
     c.nearAnkle = {-22, -8}, c.nearToe = -10;
     c.farAnkle = {18, -16}, c.farToe = 30;
-    c.nearWrist = {-2, -60}, c.farWrist = {-30, -74};
+    c.nearWrist = {0, -48}, c.nearFistTurn = 0;
+    c.farWrist = {-32, -60}, c.farFistTurn = -30;
     Pose d = b;
     d.nearAnkle = {0, -6}, d.nearToe = 0;
     d.farAnkle = {-10, -24}, d.farToe = 20;
-    d.nearWrist = {-8, -62}, d.farWrist = {-26, -74};
+    d.nearWrist = {-8, -52}, d.farWrist = {-26, -60};
     return {a, b, c, d};
 }
 
@@ -110,7 +125,7 @@ std::vector<Pose> cross() {
     return {windUp, thrown, lunge};
 }
 
-// Down into a crouch, the fist rising past the chest, the fist high over the head.
+// Down into a crouch, the fist rising past the chest, the fist driven up into a chin ahead.
 std::vector<Pose> uppercut() {
     Pose crouch = idle();
     crouch.hip = {0, -34}, crouch.lean = 16;
@@ -122,11 +137,12 @@ std::vector<Pose> uppercut() {
     rising.nearWrist = {-12, -74};
     rising.farWrist = {-18, -62};
     Pose high = idle();
-    high.hip = {-2, -46}, high.lean = -4;
-    high.farAnkle = {-12, -6};
+    high.hip = {-4, -46}, high.lean = 6, high.headTilt = -6;
+    high.farAnkle = {-14, -6};
     high.nearAnkle = {12, -13}, high.nearToe = 30;
-    high.nearWrist = {-20, -104}, high.nearFistTurn = 0;
-    high.farWrist = {-6, -66};
+    high.nearWrist = {-36, -88}, high.nearFistTurn = 10;
+    high.trail = Pose::Trail::Near, high.trailAngle = 165;
+    high.farWrist = {-6, -62};
     return {crouch, rising, high};
 }
 
@@ -170,13 +186,14 @@ Pose recovering() {
     return p;
 }
 
-// Forearms crossed before the visor.
+// Forearms crossed in a guard before the face, the visor watching over them.
 Pose block() {
     Pose p = idle();
-    p.lean = 6, p.headTilt = 8, p.hip = {2, -42};
+    p.lean = -4, p.hip = {3, -42};
+    p.farAnkle = {-15, -6};
     p.farArmInFront = true;
-    p.farWrist = {-6, -92};
-    p.nearWrist = {-28, -90};
+    p.farWrist = {-21, -69}, p.farFistTurn = 10;
+    p.nearWrist = {-11, -73}, p.nearFistTurn = -20;
     return p;
 }
 
@@ -226,14 +243,15 @@ Pose shooting() {
     return p;
 }
 
-// Landed from the sky: hunched over the near knee, head up, a fist planted on the floor.
+// Landed from the sky: down on the near knee, the far foot planted ahead, the near fist
+// driven into the floor before it and the far arm flung back.
 Pose thunderdrop() {
     Pose p = idle();
-    p.hip = {10, -24}, p.lean = 65, p.headTilt = -55;
-    p.nearAnkle = {25, -10}, p.nearToe = 15;
-    p.farAnkle = {-14, -6};
-    p.nearWrist = {-13, -9};
-    p.farWrist = {24, -36}, p.farFistTurn = -40;
+    p.hip = {6, -24}, p.lean = 40, p.headTilt = -30;
+    p.farAnkle = {-16, -6}, p.farToe = 0;
+    p.nearAnkle = {26, -6}, p.nearToe = 80;
+    p.nearWrist = {-34, -18}, p.nearFistTurn = 0;
+    p.farWrist = {22, -50}, p.farFistTurn = -40;
     return p;
 }
 

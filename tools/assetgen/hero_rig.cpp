@@ -212,12 +212,20 @@ void Figure::streak(Vec head, Vec tail, Rgba colour) {
 }
 
 Canvas Figure::render() const {
+    auto open = [&](int x, int y) { return x < 0 || y < 0 || x >= width_ || y >= height_ || !at(x, y).filled; };
     Canvas c(width_, height_);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             const Texel& t = at(x, y);
             if (!t.filled) continue;
-            c.set(x, y, t.edge ? pal::ink : t.custom ? t.colour : t.ramp->shade[t.level]);
+            Rgba colour = t.edge ? pal::ink : t.custom ? t.colour : t.ramp->shade[t.level];
+            // A rim light just inside the silhouette's outline, on the side turned from the
+            // lamp (a back light), and the top edges caught by the lamp itself.
+            if (rimLight_ && !t.edge && !t.custom) {
+                if (open(x + 2, y) && at(x + 1, y).edge) colour = rimLight_->shade[3];
+                else if (open(x, y - 2) && at(x, y - 1).edge) colour = t.ramp->shade[std::max(t.level, 3)];
+            }
+            c.set(x, y, colour);
         }
     return c;
 }

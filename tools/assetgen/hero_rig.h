@@ -82,6 +82,8 @@ public:
     // A 1-px speed line from `head` back to `tail`, thinning to a dotted end; paint it before
     // the parts it trails behind.
     void streak(Vec head, Vec tail, Rgba colour);
+    // Lights the silhouette's far rim in the highlight of `rim` (none by default).
+    void rimLight(const Ramp* rim) { rimLight_ = rim; }
     Canvas render() const;
 
 private:
@@ -96,6 +98,7 @@ private:
 
     int width_, height_, originX_, originY_;
     std::vector<Texel> texels_;
+    const Ramp* rimLight_ = nullptr;
 };
 
 }  // namespace hero

@@ -11,8 +11,10 @@ namespace hero {
 
 namespace {
 
-const Ramp kSteel{{pal::steel0, pal::steel1, pal::steel2, pal::steel3}};
+const Ramp kSteel{{pal::cobalt0, pal::cobalt1, pal::cobalt2, pal::cobalt3}};
 const Ramp kGun{{pal::gun0, pal::gun1, pal::gun2, pal::gun3}};
+const Ramp kBrass{{pal::brass0, pal::brass1, pal::brass2, pal::brass3}};
+const Ramp kRim{{pal::cobalt1, pal::cobalt2, pal::cobalt3, pal::rim}};
 // The machinery under the armour sits in the armour's shade.
 const Ramp kInnards{{pal::night, pal::gun0, pal::gun1, pal::gun2}};
 
@@ -65,18 +67,20 @@ Arm armParts(Vec shoulder, Vec wrist, double fistTurn, double torsoAngle, int sh
     parts.upper.push_back(part(Shape::bar(-2, kUpperArm, 5, 4.5, 3), shoulder, arm.upper, kInnards, 4.5, shift));
     parts.upper.push_back(part(Shape::ellipse(0, 0, 5, 5), arm.joint, arm.upper, kInnards, 5, shift));
 
-    Part forearm = part(Shape::bar(0, kForearm, 5, 7, 3), arm.joint, arm.lower, kSteel, 5.5, shift);
+    Part forearm = part(Shape::bar(0, kForearm, 5.5, 8, 3), arm.joint, arm.lower, kSteel, 5.5, shift);
     forearm.detail = [](double, double v, Paint& p) {
         if (v > 9 && v < 10.2) p.level = std::max(0, p.level - 1);  // gauntlet cuff
     };
     parts.lower.push_back(forearm);
 
-    Part fist = part(Shape::bar(-1, 13, 8, 8, 4.5), arm.end, arm.lower + fistTurn, kSteel, 7, shift);
+    // Big fists with brass knuckles: the warm note that every room sets off.
+    Part fist = part(Shape::bar(-1.5, 15, 9.5, 9.5, 5), arm.end, arm.lower + fistTurn, kSteel, 7, shift);
     fist.detail = [](double u, double v, Paint& p) {
-        if (v > 8.2) {  // the knuckles: gunmetal fingers with grooves between them
-            p.ramp = &kGun;
-            if (std::abs(u + 2.8) < 0.55 || std::abs(u - 2.6) < 0.55) p.level = std::max(0, p.level - 2);
-        } else if (v > 7.2) {
+        if (v > 9.2) {  // the knuckles, with grooves between the fingers
+            p.ramp = &kBrass;
+            p.level = std::max(1, p.level);
+            if (std::abs(u + 3.3) < 0.55 || std::abs(u - 3.1) < 0.55) p.level = 0;
+        } else if (v > 8.2) {
             p.level = 0;
         }
     };
@@ -178,6 +182,7 @@ Part rolled(Part p, Vec centre, double degrees) {
 Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, int pivotY) {
     constexpr int kSize = 240, kOriginX = 120, kOriginY = 170, kStanceShift = 4;
     Figure figure(kSize, kSize, kOriginX, kOriginY);
+    figure.rimLight(&kRim);
 
     const double torsoAngle = -pose.lean;
     const Vec down = along(torsoAngle), front = ahead(torsoAngle);
@@ -207,10 +212,10 @@ Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, in
         const bool near = pose.trail == Pose::Trail::Near;
         const Limb arm = near ? solve(nearShoulder, pose.nearWrist, kUpperArm, kForearm, -1)
                               : solve(farShoulder, pose.farWrist, kUpperArm, kForearm, -1);
-        const Vec fist = arm.end + along(arm.lower + (near ? pose.nearFistTurn : pose.farFistTurn)) * 6;
+        const Vec fist = arm.end + along(arm.lower + (near ? pose.nearFistTurn : pose.farFistTurn)) * 7;
         const Vec motion = along(pose.trailAngle), across = ahead(pose.trailAngle);
         // Just clear of the fist's sides, so that the lines show beside the arm behind it.
-        const double offsets[3] = {-9.5, 9.5, 13}, lengths[3] = {14, 18, 9}, starts[3] = {2, 0, -2};
+        const double offsets[3] = {-11, 11, 14.5}, lengths[3] = {14, 18, 9}, starts[3] = {2, 0, -2};
         for (int i = 0; i < 3; ++i) {
             const Vec head = fist + across * offsets[i] + motion * starts[i];
             figure.streak(rolled(head, pose.hip, pose.roll), rolled(head - motion * lengths[i], pose.hip, pose.roll),

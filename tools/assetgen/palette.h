@@ -18,6 +18,20 @@ constexpr Rgba steel1 = rgb(52, 84, 132);
 constexpr Rgba steel2 = rgb(86, 128, 184);
 constexpr Rgba steel3 = rgb(150, 190, 228);
 
+// Cobalt: the hero's own armour, bluer and brighter than any room's steel, so that he reads
+// first on every screen; his rim light catches the edges turned away from the lamp.
+constexpr Rgba cobalt0 = rgb(26, 40, 92);
+constexpr Rgba cobalt1 = rgb(38, 84, 172);
+constexpr Rgba cobalt2 = rgb(66, 138, 232);
+constexpr Rgba cobalt3 = rgb(156, 210, 255);
+constexpr Rgba rim = rgb(214, 244, 255);
+
+// Brass: the hero's knuckles, the one warm note on him that no room has.
+constexpr Rgba brass0 = rgb(104, 56, 18);
+constexpr Rgba brass1 = rgb(190, 116, 26);
+constexpr Rgba brass2 = rgb(248, 178, 46);
+constexpr Rgba brass3 = rgb(255, 234, 142);
+
 // Gunmetal grey: joints, machinery.
 constexpr Rgba gun0 = rgb(40, 42, 52);
 constexpr Rgba gun1 = rgb(72, 76, 90);
