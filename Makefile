@@ -9,8 +9,9 @@ GAME_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libvorbis-dev 
 TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick openbox
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS  ?= 30
+SOAK_HOURS    ?= 1
 
-.PHONY: run test build build-asan deps test-deps fuzz assets contact-sheet bench clean autopilot
+.PHONY: run test build build-asan deps test-deps fuzz soak assets contact-sheet bench clean autopilot
 
 run: deps build
 	./$(BUILD)/quendravox
@@ -48,6 +49,14 @@ build-asan:
 fuzz: deps
 	@tools/install-packages.sh $(FUZZ_PACKAGES)
 	tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# SOAK_HOURS hours of random play in the sanitizer build, over several seeds, the world checked
+# after every step; prints the hours played, the time it took and every finding with the path
+# of its recording.
+soak: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_TESTS_ONLY=ON
+	cmake --build $(ASAN_BUILD) -j$(JOBS) --target quendravox_soak
+	tests/soak/run.sh $(ASAN_BUILD) $(SOAK_HOURS)
 
 # Redraws every picture and resynthesises every sound under data/ (deterministic).
 assets: deps build

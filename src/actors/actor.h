@@ -207,6 +207,8 @@ protected:
     // inside the room (the visible screen while a fight holds the camera), and off every
     // forbidden rectangle it does not already stand on.
     bool canShiftAcross(float dx) const;
+    // Screen x as the walkable area counts it: without the screen shake's jolt.
+    float viewX() const;
     // Moves `dy` px in depth; a shift that crosses the floor's top or bottom ends just past it.
     void shiftDepth(float dy);
 

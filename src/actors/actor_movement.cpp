@@ -14,6 +14,7 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/utils.h"
+#include "effects/shake.h"
 #include "world/room.h"
 
 namespace {
@@ -92,19 +93,19 @@ bool tActor::checkMoveableStep(int direction, float stepLength) const {
     // While a fight locks the camera the walker must stay on the screen, so the probe is taken
     // in screen x; vertical steps always probe at the screen x.
     const bool cameraFree = room.enemyCounter == 0;
-    float fromX = getX();
+    float fromX = viewX();
     float probeX = fromX, probeY = y;
     float endX = fromX, endY = y;
 
     switch (direction) {
         case Constants::DIR_LEFT:
-            fromX = cameraFree ? x : getX();
+            fromX = cameraFree ? x : viewX();
             probeX = fromX - lookAcross;
             endX = fromX - stepLength;
             if (!(probeX > 0) && !crossesIntoExit(direction, stepLength)) return false;
             break;
         case Constants::DIR_RIGHT: {
-            fromX = cameraFree ? x : getX();
+            fromX = cameraFree ? x : viewX();
             probeX = fromX + lookAcross;
             endX = fromX + stepLength;
             // The locked view is one screen wide, whatever the room's width.
@@ -153,11 +154,14 @@ bool tActor::crossesIntoExit(int direction, float stepLength) const {
     return false;
 }
 
+// The screen x without the shake's jolt: the floor stays where it is while the picture shakes.
+float tActor::viewX() const { return getX() + tShake::offsetX; }
+
 bool tActor::canShiftAcross(float dx) const {
     if (!currentRoom) return true;
     const tRoom& room = *currentRoom;
     const bool cameraFree = room.enemyCounter == 0;
-    const float fromX = cameraFree ? x : getX();
+    const float fromX = cameraFree ? x : viewX();
     const float toX = fromX + dx;
     const float edge = static_cast<float>(cameraFree ? room.width : Constants::SCREEN_WIDTH);
     if (!(toX > 0 && toX < edge)) return false;

@@ -129,6 +129,9 @@ void tBattleBot::doRunningPunch(int direction, float dashStep) {
         checkForHitsAndKnockdown();
         x += dashStep * Delta::Time();
         updateRoomX(x);
+        // A long step may carry the dash through an exit past the room's edge: the robot
+        // leaves at once, as a walker does, rather than standing outside the room a step.
+        if (checkExitRegion()) setStateIdle();
     } else {
         setStateIdle();  // a wall or the room's edge ends the dash
     }

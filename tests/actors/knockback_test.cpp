@@ -14,6 +14,7 @@
 #include "app/program.h"
 #include "enemies/bottleboss.h"
 #include "enemies/bottweiller.h"
+#include "effects/shake.h"
 #include "enemies/dummy.h"
 #include "player/battlebot.h"
 #include "support/game_fixture.h"
@@ -141,5 +142,31 @@ TEST(Knockback, AVictimWithRoomToSpareIsStillPushedAllTheWay) {
         game.bot().x = c.x;
         game.bot().applyKnockback(c.pushFacing);
         EXPECT_FLOAT_EQ(game.bot().x, c.expectedX) << "from " << c.x;
+    }
+}
+
+TEST(Knockback, AShakingScreenDoesNotMoveTheEdgeOfTheFight) {
+    // The screen shake jolts the picture, not the floor: the edge of a fight's view stays
+    // where the camera holds it, whichever way the picture is jolted.
+    struct Case { float x; int pushFacing; float shake; };
+    const Case cases[] = {{797, C::FACING_RIGHT, 6}, {797, C::FACING_RIGHT, -6},
+                          {3, C::FACING_LEFT, -6}, {3, C::FACING_LEFT, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("x " + std::to_string(c.x) + ", shake " + std::to_string(c.shake));
+        GameFixture game;
+        auto room = tRoom::loadCaves();
+        game.enterRoom(room, c.x, 516);
+        auto droid = makeEnemy<tDummy>(c.x + (c.pushFacing == C::FACING_LEFT ? 60.0f : -60.0f), 516);
+        room->lastPlayerX = 400;
+        game.bot().health = 1e6f;
+        for (int blow = 0; blow < 6; ++blow) {
+            tShake::offsetX = c.shake;
+            game.bot().setStateIdle();
+            droid->facing = c.pushFacing;
+            droid->state = States::PUNCH01;
+            droid->checkForHits();
+            tShake::offsetX = 0;
+            EXPECT_TRUE(isOnTheFloor(game.bot(), 400)) << "after blow " << blow << " at x " << game.bot().x;
+        }
     }
 }

@@ -101,6 +101,35 @@ TEST_F(ControlsTest, ADashIntoAnExitCarriesTheRobotIntoTheNextRoom) {
     EXPECT_EQ(bot().state, States::IDLE);
 }
 
+TEST_F(ControlsTest, ADashIntoAnExitAtTheRoomsEdgeNeverStandsBeyondTheRoom) {
+    // Long steps, as after a stall: the dash crosses into the exit and past the room's edge
+    // in one of them. The exit must take the robot at once, not a step later.
+    struct Case {
+        const char* room;
+        std::shared_ptr<tRoom> (*load)();
+        float x;
+        int facing;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"Caves", tRoom::loadCaves, 1640, Constants::FACING_RIGHT, "Monolith"},
+        {"The Wastes", tRoom::loadWastes, 60, Constants::FACING_LEFT, "Technology Tree"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        game.enterRoom(c.load(), c.x, 516);
+        bot().facing = c.facing;
+        bot().speed = bot().maxRunSpeed;
+        bot().setStateRunPunch();
+        for (int i = 0; i < 20 && bot().state == States::RUN_PUNCH; ++i) {
+            game.step(100);
+            EXPECT_GE(bot().x, 0) << "in " << bot().currentRoom->name;
+            EXPECT_LE(bot().x, bot().currentRoom->width) << "in " << bot().currentRoom->name;
+        }
+        EXPECT_EQ(program->room->name, c.next);
+    }
+}
+
 TEST_F(ControlsTest, AJumpRisesFallsAndLandsStanding) {
     game.tap(Keys::S);
     EXPECT_EQ(bot().state, States::JUMPING);
