@@ -10,7 +10,7 @@ TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS  ?= 30
 
-.PHONY: run test build build-asan deps test-deps fuzz assets contact-sheet bench clean
+.PHONY: run test build build-asan deps test-deps fuzz assets contact-sheet bench clean autopilot
 
 run: deps build
 	./$(BUILD)/quendravox
@@ -18,6 +18,17 @@ run: deps build
 test: deps test-deps build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# The autopilot plays the whole game headless, in virtual time, at every seed and step length,
+# and prints the simulated time, the robots used and the wall time of each game; every game is
+# played, and the target fails when any of them was not won.
+AUTOPILOT_SEEDS ?= 1 2 3
+AUTOPILOT_STEPS ?= 1 5 16 33
+
+autopilot: deps build
+	@lost=0; for seed in $(AUTOPILOT_SEEDS); do for step in $(AUTOPILOT_STEPS); do \
+	  ./$(BUILD)/quendravox --autopilot --seed $$seed --step $$step || lost=$$((lost + 1)); done; done; \
+	echo "autopilot: $$lost of the games not won"; [ $$lost -eq 0 ]
 
 deps:
 	@tools/install-packages.sh $(GAME_PACKAGES)

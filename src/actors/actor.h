@@ -146,6 +146,14 @@ public:
     virtual void setAiState(int value);
     virtual void setAiTactic(int value);
 
+    // The fight's view: while enemies are alive in this actor's room the camera holds still,
+    // and the fight must stay where the player can see it.
+    bool isInFightView() const;              // also true while no fight holds the camera
+    bool isInFightView(float atX) const;     // whether `atX` would be
+    float keepInFightView(float atX) const;  // `atX`, or the nearest x a little inside the view
+    // Beyond the view's edge in a fight (thrown out, say): heads back in; true if it did.
+    bool walkBackIntoView();
+
     // motion
     float xGrabPoint = 0;       // px added to width: how far in front a held actor hangs
     float yGrabPoint = 0;       // px; set for the player, read by nobody

@@ -7,6 +7,7 @@
 
 #include "actors/actor.h"
 #include "app/constants.h"
+#include "app/delta.h"
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/utils.h"
@@ -36,6 +37,7 @@ void tActor::setAiTactic(int value) { aiTactic = value; }
 // deciding ----------------------------------------------------------------------------------
 
 void tActor::makeDecision() {
+    if (walkBackIntoView()) return;  // out of the fight's view: back in before any order
     if (checkForPlayer()) AI::assignAnOrder(*this);
     else setStateWait(kWatchMs);
 }
@@ -81,7 +83,7 @@ void tActor::goBrawling() {
 
 void tActor::goFlankLeft() {
     avoidMovingIntoPunch = false;
-    setMoveTarget(program->bot->x - kFlankOffset, y);
+    setMoveTarget(keepInFightView(program->bot->x - kFlankOffset), y);
     setAiState(AIStates::MOVE_TO_POINT);
     setAiTactic(AITactics::FLANK_LEFT);
     setStateRunning();
@@ -89,7 +91,7 @@ void tActor::goFlankLeft() {
 
 void tActor::goFlankRight() {
     avoidMovingIntoPunch = false;
-    setMoveTarget(program->bot->x + kFlankOffset, y);
+    setMoveTarget(keepInFightView(program->bot->x + kFlankOffset), y);
     setAiState(AIStates::MOVE_TO_POINT);
     setAiTactic(AITactics::FLANK_RIGHT);
     setStateRunning();
@@ -115,9 +117,10 @@ void tActor::startJumpToPoint() {
 void tActor::performAIStateAction() {
     if (aiState == AIStates::MOVE_TO_POINT) {
         const bool flanking = aiTactic == AITactics::FLANK_LEFT || aiTactic == AITactics::FLANK_RIGHT;
-        // The flank point follows the robot sideways on every pass.
-        if (aiTactic == AITactics::FLANK_LEFT) targetX = program->bot->x - kFlankOffset;
-        else if (aiTactic == AITactics::FLANK_RIGHT) targetX = program->bot->x + kFlankOffset;
+        // The flank point follows the robot sideways on every pass. A robot near the edge of
+        // a fight's view gets flanked on the screen, not beyond it.
+        if (aiTactic == AITactics::FLANK_LEFT) targetX = keepInFightView(program->bot->x - kFlankOffset);
+        else if (aiTactic == AITactics::FLANK_RIGHT) targetX = keepInFightView(program->bot->x + kFlankOffset);
         if (moveToPoint()) {
             if (flanking) goBrawling();
             else setStateIdle();
@@ -180,7 +183,13 @@ bool tActor::moveToPlayer() {
 
     bool moved = false;
     const float dx = x - player.x;
-    if (!isWithin(x, player.x, reach - kApproachMargin)) {
+    if (!isInFightView()) {
+        // Beyond the edge of the fight's view: in first, however near the robot is. Until then
+        // it has not arrived, so it cannot strike from out of sight.
+        if (x < player.x) moveRight();
+        else moveLeft();
+        moved = true;
+    } else if (!isWithin(x, player.x, reach - kApproachMargin)) {
         if (isTargetToMyLeft(player)) {
             moveLeft();
             moved = true;
@@ -189,9 +198,11 @@ bool tActor::moveToPlayer() {
             moved = true;
         }
     } else if (std::fabs(dx) < reach / kTooCloseDivisor) {
-        // Backing off turns the actor away; it faces the robot again before it attacks.
-        if (dx >= 0) moveRight();
-        else moveLeft();
+        // Backing off turns the actor away; it faces the robot again before it attacks. It
+        // does not back off out of the fight's view.
+        const float step = speed * Delta::Time();
+        if (dx >= 0 && isInFightView(x + step)) moveRight();
+        else if (dx < 0 && isInFightView(x - step)) moveLeft();
     }
     if (!isWithin(y, player.y, kLineUpTolerance)) {
         if (y > player.y) {

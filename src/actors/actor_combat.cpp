@@ -56,7 +56,8 @@ bool isEligibleTarget(const tActor& attacker, const tActor& target) {
 void releaseHeld(tActor& holder) {
     if (!holder.grabbee) return;
     std::shared_ptr<tActor> held = holder.grabbee;
-    held->targetX = RandomInt(0, 1) == 0 ? holder.x + kReleaseWalkPx : holder.x - kReleaseWalkPx;
+    // Never out of the fight's view, which would only have it walk back in.
+    held->targetX = held->keepInFightView(RandomInt(0, 1) == 0 ? holder.x + kReleaseWalkPx : holder.x - kReleaseWalkPx);
     held->targetY = holder.y;
     held->alt = 0;
     held->startMoveToPoint();

@@ -1,9 +1,11 @@
 #pragma once
 // The program's command line:
-//   quendravox [--start-room ROOM]
+//   quendravox [--start-room ROOM] [--demo | --autopilot [--seed N] [--step MS]]
 // ROOM is drillpod, graveyard, techtree, wastes, caves or monolith: play then begins in that
 // room, with the robot where a player arrives in it. Without options a new game begins in the
-// Drillpod.
+// Drillpod. --demo lets the autopilot play in the window at real speed; --autopilot lets it
+// play without a window in virtual time, with the random numbers seeded from N (1 unless
+// given) and logic steps of MS ms (16 unless given, 1 to 100), and prints how it went.
 
 #include <string>
 #include <vector>
@@ -12,6 +14,10 @@
 
 struct CommandLine {
     StartPoint start;   // where play begins
+    bool demo = false;       // --demo
+    bool autopilot = false;  // --autopilot
+    int seed = 1;            // --seed: random numbers of an --autopilot game
+    int stepMs = 16;         // --step: ms of program time per logic step of an --autopilot game
     std::string error;  // one line saying what was not understood; empty when all was
 };
 

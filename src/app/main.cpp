@@ -6,6 +6,8 @@
 #include "app/command_line.h"
 #include "app/replay_command.h"
 #include "app/startup.h"
+#include "autopilot/demo.h"
+#include "autopilot/headless_run.h"
 #include "platform/exit_status.h"
 #include "platform/platform.h"
 
@@ -29,5 +31,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Quendravox: %s\n", line.error.c_str());
         return ExitStatus::BAD_COMMAND_LINE;
     }
+    if (line.autopilot) return autopilot::runAutopilotHeadless(line.seed, line.stepMs, line.start);
+    if (line.demo) return autopilot::runDemo(line.start);
     return runQuendravox(line.start);
 }

@@ -21,7 +21,7 @@ int runQuendravox(const StartPoint& start) {
 
 int startGame() { return startGameAt(StartPoint{}); }
 
-int startGameAt(const StartPoint& start) {
+int startGameAt(const StartPoint& start, const std::function<void()>& beforeIntro) {
     try {
         registerEmbeddedFiles();
         Sfx::Load();
@@ -35,6 +35,7 @@ int startGameAt(const StartPoint& start) {
         tGfx::Init();
         input = std::make_shared<tInput>();
         program = tProgram::Create();
+        if (beforeIntro) beforeIntro();
 
         playIntro();
         if (QuitPending()) return ExitStatus::NORMAL;

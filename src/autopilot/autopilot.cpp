@@ -34,7 +34,7 @@ void Autopilot::onPass() {
     route_.note(bot);
     countTheFallen();
     const std::vector<Foe> foes = foesAround(bot);
-    const KeyWish wish = foes.empty() ? route_.travel(bot, now) : fighter_.fight(bot, foes, now, keys_.isDown(Keys::Z));
+    const KeyWish wish = foes.empty() ? route_.travel(bot) : fighter_.fight(bot, foes, now, keys_.isDown(Keys::Z));
     keys_.apply(wish, now);
 }
 

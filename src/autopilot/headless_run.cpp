@@ -46,7 +46,7 @@ RunReport playHeadless(const HeadlessRun& run) {
         const bool overTime = headless::NowMs() - playStart > run.limitMs;
         if (overTime || (run.stopWhen && run.stopWhen())) headless::RequestClose();
     };
-    program->run();
+    program->run(run.start);
     program->onPass = nullptr;
     headless::SetMsPerPoll(0);
     report.playMs = headless::NowMs() - playStart;
@@ -63,7 +63,20 @@ RunReport playHeadless(const HeadlessRun& run) {
     return report;
 }
 
-int runAutopilotHeadless(int seed, int stepMs) {
+int printReport(const RunReport& report, const HeadlessRun& run, int seed, std::FILE* out, double startUpSeconds) {
+    std::fprintf(out, "autopilot: seed %d, steps of %d ms: %s\n", seed, std::max(1, run.stepMs),
+                 report.completed ? "the game is won" : "the game was NOT won");
+    std::fprintf(out, "  simulated time: %.1f s of play, %.1f s with the title, intro and ending\n",
+                 report.playMs / 1000.0, report.totalMs / 1000.0);
+    std::fprintf(out, "  robots used: %d\n", report.robotsUsed);
+    std::fprintf(out, "  enemies destroyed: %d\n", report.enemiesDestroyed);
+    std::fprintf(out, "  wall time: %.2f s\n", startUpSeconds + report.wallSeconds);
+    std::fflush(out);
+    return report.completed ? ExitStatus::NORMAL : ExitStatus::AUTOPILOT_LOST;
+}
+
+int runAutopilotHeadless(int seed, int stepMs, const StartPoint& start) {
+    const auto wallStart = std::chrono::steady_clock::now();
     headless::Use();
     try {
         registerEmbeddedFiles();
@@ -81,17 +94,10 @@ int runAutopilotHeadless(int seed, int stepMs) {
     program = tProgram::Create();
 
     HeadlessRun run;
+    run.start = start;
     run.stepMs = stepMs;
-    const RunReport report = playHeadless(run);
-    std::printf("autopilot: seed %d, steps of %d ms: %s\n", seed, run.stepMs,
-                report.completed ? "the game is won" : "the game was NOT won");
-    std::printf("  simulated time: %.1f s of play, %.1f s with the title, intro and ending\n",
-                report.playMs / 1000.0, report.totalMs / 1000.0);
-    std::printf("  robots used: %d\n", report.robotsUsed);
-    std::printf("  enemies destroyed: %d\n", report.enemiesDestroyed);
-    std::printf("  wall time: %.2f s\n", report.wallSeconds);
-    std::fflush(stdout);
-    return report.completed ? ExitStatus::NORMAL : ExitStatus::AUTOPILOT_LOST;
+    const double startUp = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return printReport(playHeadless(run), run, seed, stdout, startUp);
 }
 
 }  // namespace autopilot

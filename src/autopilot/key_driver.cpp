@@ -49,7 +49,7 @@ void KeyDriver::apply(const KeyWish& wish, int64_t now) {
     for (int key : kPlayKeys) {
         const uint8_t bit = keyBit(key);
         if (!(wish.held & bit) || (down_ & bit)) continue;
-        if (wouldRun(key, now) && !wish.run) continue;         // later, as a walk
+        if (wouldRun(key, now)) continue;                       // later, as a walk
         if (wouldShoot(key, now) && !wish.shoot) continue;      // later, as a punch
         PostKey(key, true);
         down_ |= bit;

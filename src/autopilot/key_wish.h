@@ -25,7 +25,6 @@ struct KeyWish {
     uint8_t held = 0;      // keys down after this pass
     uint8_t fresh = 0;     // keys pressed anew in this pass (a subset of held)
     bool shoot = false;    // this Z completes the electroblast on purpose
-    bool run = false;      // this arrow is the second tap of a run on purpose
 
     KeyWish& hold(int key) {
         held |= keyBit(key);

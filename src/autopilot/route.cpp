@@ -39,7 +39,7 @@ void Route::note(const tBattleBot& bot) {
     rooms_.push_back(name);
 }
 
-KeyWish Route::travel(const tBattleBot& bot, int64_t now) {
+KeyWish Route::travel(const tBattleBot& bot) const {
     const std::string& room = bot.currentRoom->name;
     if (room == "Drillpod") return jumpFrom(bot, kPadX, kPadY);
     if (room == "Graveyard") {
@@ -49,10 +49,9 @@ KeyWish Route::travel(const tBattleBot& bot, int64_t now) {
             steerTowards(bot, bot.x, kGraveyardPathY, 1000, 5, wish);
             return wish;
         }
-        return nudge_.adjust(bot, walkOutRight(bot, kGraveyardPathY), now);
+        return walkOutRight(bot, kGraveyardPathY);
     }
-    if (room == "Technology Tree" || room == "The Wastes" || room == "Caves")
-        return nudge_.adjust(bot, walkOutRight(bot, kCorridorY), now);
+    if (room == "Technology Tree" || room == "The Wastes" || room == "Caves") return walkOutRight(bot, kCorridorY);
     return {};  // the Monolith has no way out but the boss
 }
 

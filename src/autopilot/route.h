@@ -4,11 +4,9 @@
 // Graveyard's exit and on to the right through the Technology Tree, The Wastes and the Caves
 // into the Monolith.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "autopilot/exit_nudge.h"
 #include "autopilot/key_wish.h"
 
 class tBattleBot;
@@ -20,7 +18,7 @@ public:
     // Remembers the rooms the robot has been in; call on every pass.
     void note(const tBattleBot& bot);
     // The keys that take the robot on from where it stands.
-    KeyWish travel(const tBattleBot& bot, int64_t now);
+    KeyWish travel(const tBattleBot& bot) const;
 
     bool holeTaken() const { return holeTaken_; }
     const std::vector<std::string>& roomsEntered() const { return rooms_; }
@@ -28,7 +26,6 @@ public:
 private:
     std::vector<std::string> rooms_;  // each room in the order the robot entered it
     bool holeTaken_ = false;          // the robot has fallen from the Graveyard into the Drillpod
-    ExitNudge nudge_;
 };
 
 }  // namespace autopilot

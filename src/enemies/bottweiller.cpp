@@ -46,6 +46,7 @@ std::shared_ptr<tBottweiller> tBottweiller::Create(float x, float y, std::shared
 // deciding ------------------------------------------------------------------------------------
 
 void tBottweiller::makeDecision() {
+    if (walkBackIntoView()) return;  // out of the fight's view: back in before anything else
     const int roll = RandomInt(0, 10);
     if (roll <= 3) {
         setStateIdleAction(kBarkMs);
@@ -91,7 +92,10 @@ void tBottweiller::doStatePunch01() {
     const float dt = Delta::Time();
     alt += upVel * dt;
     upVel -= kGravity * dt;
-    x -= xVel * dt;  // facing left (1) travels towards smaller x
+    // Facing left (1) travels towards smaller x. A leap that would carry the dog out of the
+    // fight's view goes on straight up and down at its edge.
+    const float toX = x - xVel * dt;
+    if (isInFightView(toX) || !isInFightView()) x = toX;
     checkForHits();
 }
 

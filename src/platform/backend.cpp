@@ -15,7 +15,7 @@ std::unique_ptr<Backend>& Active() {
 
 }  // namespace
 
-Backend::Backend() : mixer_(Mixer::Create()) {}
+Backend::Backend() : mixer_(Mixer::Create(kMasterGain)) {}
 
 Backend::~Backend() { mixer_->Detach(); }
 

@@ -19,6 +19,7 @@ struct Voice {
     bool ended = false;     // played out or stopped
     bool started = false;   // unpaused at least once since it was cued
     bool listed = false;    // in the mixer's active list
+    bool twin = false;      // started on top of the same sound: silent, see StartVoice
 };
 
 class MixerChannel : public TChannel {
@@ -54,6 +55,7 @@ namespace {
 
 constexpr float kKnee = 0.8f;
 constexpr float kSampleScale = 1.0f / 32768.0f;
+constexpr double kTwinFrames = Mixer::kOutputRate / 100.0;  // 10 ms: heard as one start
 
 std::atomic<int> g_nextChannelId{1};
 
@@ -85,8 +87,9 @@ void RenderVoice(Voice& voice, const SoundData& data, float* out, int frames) {
     const std::int16_t* samples = data.samples.data();
     const bool loops = voice.sound->loops;
     const double step = StepOf(voice, data);
-    const float gainLeft = voice.volume * std::min(1.0f, 1.0f - voice.pan) * kSampleScale;
-    const float gainRight = voice.volume * std::min(1.0f, 1.0f + voice.pan) * kSampleScale;
+    const float volume = voice.twin ? 0.0f : voice.volume;
+    const float gainLeft = volume * std::min(1.0f, 1.0f - voice.pan) * kSampleScale;
+    const float gainRight = volume * std::min(1.0f, 1.0f + voice.pan) * kSampleScale;
 
     for (int i = 0; i < frames; ++i) {
         SettleEnd(voice, length);
@@ -121,8 +124,9 @@ float SoftLimit(float sample) {
     return std::copysign(std::min(limited, 0.99997f), sample);
 }
 
-std::shared_ptr<Mixer> Mixer::Create() {
+std::shared_ptr<Mixer> Mixer::Create(float masterGain) {
     auto mixer = std::shared_ptr<Mixer>(new Mixer());
+    mixer->masterGain_ = masterGain;
     mixer->active_.reserve(64);
     return mixer;
 }
@@ -177,6 +181,15 @@ void Mixer::StartVoice(const std::shared_ptr<Voice>& voice, const SoundPtr& soun
         voice->paused = paused;
         voice->ended = !sound;
         voice->started = !paused;
+        // One blow striking two enemies starts its sound twice in the same moment. The two
+        // copies would add in phase, twice as loud and into the limiter; the second plays
+        // silently instead, so the channel still runs its course for the game.
+        voice->twin = false;
+        if (sound && !paused)
+            for (const auto& other : active_)
+                if (other != voice && other->sound == sound && other->started && !other->ended && !other->twin &&
+                    other->position < kTwinFrames)
+                    voice->twin = true;
         if (sound && !voice->listed) {
             active_.push_back(voice);
             voice->listed = true;
@@ -237,7 +250,7 @@ void Mixer::Mix(float* stereo, int frames) {
         if (!Audible(*voice)) continue;
         if (const SoundData* data = ReadyData(*voice)) RenderVoice(*voice, *data, stereo, frames);
     }
-    for (int i = 0; i < 2 * frames; ++i) stereo[i] = SoftLimit(stereo[i]);
+    for (int i = 0; i < 2 * frames; ++i) stereo[i] = SoftLimit(stereo[i] * masterGain_);
 }
 
 void Mixer::CatchUpLocked() {

@@ -20,12 +20,17 @@ namespace platform {
 
 struct Voice;
 
+// The game mixes everything 3 dB down: a blow that destroys an enemy lands on top of the
+// first explosion and the music, and that moment must still sum under full scale.
+constexpr float kMasterGain = 0.7f;
+
 class Mixer : public std::enable_shared_from_this<Mixer> {
 public:
     static constexpr int kOutputRate = 44100;  // frames per second, stereo
     using StartHook = std::function<void(const std::string& soundName, int channelId)>;
 
-    static std::shared_ptr<Mixer> Create();
+    // `masterGain` scales the whole mix before the limiter.
+    static std::shared_ptr<Mixer> Create(float masterGain = 1.0f);
     ~Mixer();
 
     void FollowClock(std::function<int64_t()> clockMs);
@@ -63,6 +68,7 @@ private:
     std::function<int64_t()> clock_;
     int64_t clockMs_ = 0;  // the clock reading voices have been advanced to
     StartHook startHook_;
+    float masterGain_ = 1.0f;
 };
 
 // Squeezes a mixed sample into (-1, 1): unchanged up to the knee, then bending smoothly

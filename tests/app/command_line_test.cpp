@@ -76,4 +76,47 @@ TEST(CommandLineTest, AnythingNotUnderstoodIsOneLineNamingIt) {
     }
 }
 
+TEST(CommandLineTest, TheAutopilotPlaysHeadlessWithItsSeedAndStepOrInTheWindowAsADemo) {
+    struct Case { std::vector<std::string> args; bool demo, autopilot; int seed, stepMs, room; };
+    const Case cases[] = {
+        {{"--demo"}, true, false, 1, 16, Constants::ROOM_DRILLPOD},
+        {{"--autopilot"}, false, true, 1, 16, Constants::ROOM_DRILLPOD},
+        {{"--autopilot", "--seed", "3", "--step", "33"}, false, true, 3, 33, Constants::ROOM_DRILLPOD},
+        {{"--step=1", "--seed=0", "--autopilot"}, false, true, 0, 1, Constants::ROOM_DRILLPOD},
+        {{"--autopilot", "--step", "100", "--start-room", "monolith"}, false, true, 1, 100, Constants::ROOM_MONOLITH},
+        {{"--start-room=caves", "--demo"}, true, false, 1, 16, Constants::ROOM_CAVES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CommandLine line = parseCommandLine(c.args);
+        ASSERT_EQ(line.error, "");
+        EXPECT_EQ(line.demo, c.demo);
+        EXPECT_EQ(line.autopilot, c.autopilot);
+        EXPECT_EQ(line.seed, c.seed);
+        EXPECT_EQ(line.stepMs, c.stepMs);
+        EXPECT_EQ(line.start.room, c.room);
+    }
+}
+
+TEST(CommandLineTest, AutopilotNumbersOutOfPlaceOrRangeAreOneLineNamingThem) {
+    struct Case { std::vector<std::string> args; std::vector<std::string> mentions; };
+    const Case cases[] = {
+        {{"--seed", "2"}, {"--autopilot"}},
+        {{"--demo", "--step", "5"}, {"--autopilot"}},
+        {{"--autopilot", "--step", "0"}, {"\"0\"", "1 to 100"}},
+        {{"--autopilot", "--step", "101"}, {"\"101\""}},
+        {{"--autopilot", "--step", "16ms"}, {"\"16ms\""}},
+        {{"--autopilot", "--seed", "-1"}, {"\"-1\""}},
+        {{"--autopilot", "--seed"}, {"--seed", "number"}},
+        {{"--demo", "--autopilot"}, {"--demo", "--autopilot"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const CommandLine line = parseCommandLine(c.args);
+        ASSERT_NE(line.error, "");
+        EXPECT_EQ(line.error.find('\n'), std::string::npos);
+        for (const std::string& word : c.mentions) EXPECT_NE(line.error.find(word), std::string::npos) << line.error;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The autopilot's fingers never make a special move by accident: a quick second tap of the
-// same arrow (a run) or Z right after the two horizontal arrows (the electroblast) waits until
-// the game's move buffer has emptied, unless the move is wanted.
+// same arrow (a run) waits until the game's move buffer has emptied, and so does Z right after
+// the two horizontal arrows (the electroblast) unless the shot is wanted.
 
 #include <gtest/gtest.h>
 
@@ -49,16 +49,16 @@ protected:
 
 KeyWish hold(int key) { return KeyWish{}.hold(key); }
 
-TEST_F(KeyDriverTest, ASecondTapOfTheSameArrowWalksUnlessARunIsWanted) {
-    for (bool runWanted : {false, true}) {
-        SCOPED_TRACE(runWanted ? "run wanted" : "walk only");
+TEST_F(KeyDriverTest, ASecondTapOfTheSameArrowSoonAfterTheFirstWalksWhereFingersWouldRun) {
+    for (bool driven : {false, true}) {
+        SCOPED_TRACE(driven ? "the driver's keys" : "the keyboard's");
         passes(hold(Keys::RIGHT), 48);
         pass(KeyWish{});  // let go
-        KeyWish again = hold(Keys::RIGHT);
-        again.run = runWanted;
-        const std::vector<int> seen = passes(again, 400);
-        EXPECT_EQ(contains(seen, States::RUNNING), runWanted);
-        EXPECT_TRUE(runWanted || contains(seen, States::WALKING)) << "the held-back press comes later";
+        if (!driven) headless::PressKey(Keys::RIGHT);  // a quick second tap runs
+        const std::vector<int> seen = passes(driven ? hold(Keys::RIGHT) : KeyWish{}, 400);
+        if (!driven) headless::ReleaseKey(Keys::RIGHT);
+        EXPECT_EQ(contains(seen, States::RUNNING), !driven);
+        EXPECT_TRUE(!driven || contains(seen, States::WALKING)) << "the held-back press comes later";
         passes(KeyWish{}, 300);
     }
 }

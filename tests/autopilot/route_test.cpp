@@ -35,9 +35,8 @@ TEST(AutopilotRoute, FromTheTitleThroughEveryWaveIntoTheMonolith) {
     EXPECT_LT(report.playMs, 4 * 60 * 1000);
 }
 
-// A walk out to the right in steps of a whole pixel (5 ms steps at 200 px/s) can come to rest
-// exactly on the exit's left edge, where no further step is allowed and the exit does not take
-// the robot yet; the autopilot gets it off that edge.
+// Steps of a whole pixel (5 ms at 200 px/s) from a whole-numbered x end exactly on the edge of
+// the exit at the room's right edge; the walk out goes through wherever it comes to rest.
 TEST(AutopilotRoute, LeavesThroughTheExitAtTheRoomsEdgeWhereverTheWalkComesToRest) {
     for (float startX : {2700.0f, 2700.5f, 2700.25f}) {
         SCOPED_TRACE(testing::Message() << "from x " << startX);

@@ -107,9 +107,10 @@ TEST_F(AudioLoss, TheMusicIsHeardAgainWhereItHasGotToAndSoundsKeepTimeMeanwhile)
         for (size_t i = 0; i < run.stereo.size() / 2; ++i) {
             const int64_t frame = run.firstFrame + static_cast<int64_t>(i);
             if (frame < rampStart) continue;
-            const float expected = static_cast<float>((frame - rampStart) % kRampLength) / 32768.0f;
-            ASSERT_EQ(run.stereo[2 * i], expected) << "output frame " << frame;
-            ASSERT_EQ(run.stereo[2 * i + 1], expected) << "output frame " << frame;
+            const float expected =
+                static_cast<float>((frame - rampStart) % kRampLength) / 32768.0f * platform::kMasterGain;
+            ASSERT_FLOAT_EQ(run.stereo[2 * i], expected) << "output frame " << frame;
+            ASSERT_FLOAT_EQ(run.stereo[2 * i + 1], expected) << "output frame " << frame;
         }
     }
 }

@@ -64,6 +64,35 @@ TEST(MixerMixing, QuietSoundsPassUnchangedAndOverlappingOnesAdd) {
     for (float sample : out) ASSERT_NEAR(sample, 0.375f, 1e-4f);
 }
 
+// One sound started twice at once (a blow striking two enemies) is heard once; started a
+// moment apart, or as two different sounds, both copies are heard.
+TEST(MixerMixing, TheSameSoundStartedTwiceAtOnceIsHeardOnce) {
+    struct Case {
+        const char* what;
+        int apartFrames;  // between the two starts
+        bool sameSound;
+        float expected;   // mixed level once both have started
+    };
+    const Case cases[] = {
+        {"the same sound in the same moment", 0, true, 0.25f},
+        {"the same sound 5 ms later", 220, true, 0.25f},
+        {"the same sound 20 ms later", 882, true, 0.5f},
+        {"two sounds in the same moment", 0, false, 0.5f},
+    };
+    for (const Case& c : cases) {
+        auto mixer = Mixer::Create();
+        auto a = mixer->NewChannel();
+        auto b = mixer->NewChannel();
+        SoundPtr first = MakeSound("blow", 4000, 1, 8192);  // 0.25
+        Mixer::Start(a, first, false);
+        MixFrames(*mixer, c.apartFrames);
+        Mixer::Start(b, c.sameSound ? first : MakeSound("other", 4000, 1, 8192), false);
+        std::vector<float> out = MixFrames(*mixer, 100);
+        EXPECT_NEAR(out[0], c.expected, 1e-4f) << c.what;
+        EXPECT_TRUE(b->Playing()) << c.what;  // the game still sees the channel play
+    }
+}
+
 TEST(MixerMixing, VolumeAndPanScaleEachSide) {
     struct Row {
         float volume, pan;

@@ -9,6 +9,7 @@
 
 #include "canvas.h"
 #include "png_writer.h"
+#include "sound_loudness.h"
 
 struct PictureSpec {
     std::string name;      // embedded name, e.g. "Gfx\\Battlebot\\bbWalk.png"
@@ -23,6 +24,7 @@ struct SoundSpec {
     std::string name;      // embedded name, e.g. "Music/sfxJab.ogg"
     int channels;          // 1 or 2
     std::function<std::vector<float>()> synthesise;  // 44.1 kHz, interleaved, -1..1
+    sfx::Level level;      // where it sits in the mix: loudness and peak ceiling
 };
 
 std::vector<PictureSpec>& pictureCatalog();

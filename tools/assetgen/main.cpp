@@ -2,7 +2,9 @@
 //   assetgen <data-dir> [name-filter]   writes the files under data-dir by their embedded names
 //   assetgen --contact-sheet <out.png>  one sheet with every picture, its frames and pivots
 //   assetgen --list                     prints what it makes
+//   assetgen --loudness                 prints each sound's loudness and peak as written
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "catalog.h"
 #include "contact_sheet.h"
 #include "ogg_writer.h"
+#include "sound_loudness.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +28,12 @@ Canvas drawChecked(const PictureSpec& spec) {
     return canvas;
 }
 
+std::vector<float> mastered(const SoundSpec& spec) {
+    std::vector<float> samples = spec.synthesise();
+    sfx::master(samples, spec.channels, spec.level);
+    return samples;
+}
+
 void writeAll(const fs::path& dir, const std::string& filter) {
     for (const PictureSpec& spec : pictureCatalog()) {
         if (spec.name.find(filter) == std::string::npos) continue;
@@ -36,7 +45,7 @@ void writeAll(const fs::path& dir, const std::string& filter) {
         if (spec.name.find(filter) == std::string::npos) continue;
         fs::path path = dir / dataPath(spec.name);
         fs::create_directories(path.parent_path());
-        writeOgg(path.string(), spec.synthesise(), spec.channels);
+        writeOgg(path.string(), mastered(spec), spec.channels);
     }
 }
 
@@ -50,6 +59,15 @@ int main(int argc, char** argv) {
             for (const SoundSpec& s : soundCatalog()) std::cout << s.name << '\n';
             return 0;
         }
+        if (first == "--loudness") {
+            std::printf("%-32s %8s %8s\n", "sound", "LUFS", "peak dB");
+            for (const SoundSpec& s : soundCatalog()) {
+                const std::vector<float> samples = mastered(s);
+                std::printf("%-32s %8.1f %8.1f\n", s.name.c_str(), sfx::loudnessLufs(samples, s.channels),
+                            sfx::peakDbfs(samples));
+            }
+            return 0;
+        }
         if (first == "--contact-sheet" && argc == 3) {
             std::vector<std::pair<const PictureSpec*, Canvas>> drawn;
             for (const PictureSpec& spec : pictureCatalog()) drawn.emplace_back(&spec, drawChecked(spec));
@@ -57,7 +75,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (argc < 2 || first.rfind("--", 0) == 0) {
-            std::cerr << "usage: assetgen <data-dir> [name-filter] | --contact-sheet <out.png> | --list\n";
+            std::cerr << "usage: assetgen <data-dir> [name-filter] | --contact-sheet <out.png> | --list | --loudness\n";
             return 2;
         }
         writeAll(first, argc > 2 ? argv[2] : "");

@@ -1,6 +1,7 @@
 // "Gameboy Rocker", the music under the whole game: an upbeat A-minor chiptune rock tune at
-// 150 beats a minute for the handheld's four voices. Form: intro (4 bars), verse twice
-// (8 + 8), chorus twice (8 + 8), a bridge (4) that climbs back into the intro. 40 bars, 64 s.
+// 150 beats a minute for the handheld's four voices. Form: verse twice (8 + 8), chorus twice
+// (8 + 8), a bridge (4) whose snare roll climbs straight back into the verse. 36 bars, 57.6 s.
+// It loops for the whole game, so it has no intro: a quiet opening would sag on every pass.
 
 #include <stdexcept>
 
@@ -13,8 +14,8 @@ namespace {
 using namespace chip;
 
 constexpr int kBar = 16;
-constexpr int kIntro = 0, kVerse1 = 4 * kBar, kVerse2 = 12 * kBar, kChorus1 = 20 * kBar,
-              kChorus2 = 28 * kBar, kBridge = 36 * kBar, kEnd = 40 * kBar;
+constexpr int kVerse1 = 0, kVerse2 = 8 * kBar, kChorus1 = 16 * kBar, kChorus2 = 24 * kBar,
+              kBridge = 32 * kBar, kEnd = 36 * kBar;
 
 const char* const kVerseChords = "Am:16 Am:16 F:16 G:16 Am:16 Am:16 F:8 G:8 E:16";
 
@@ -59,10 +60,7 @@ Instrument noiseKit() {
 
 Notes lead(Progression& chorusChords) {
     Notes n;
-    int step = melody(n, "-:16 -:16 -:16 -:10 E5:2 D5:2 B4:2", kIntro);
-    expectStep(step, kVerse1, "intro lead");
-
-    step = melody(n,
+    int step = melody(n,
                   "A4:2 C5:2 E5:2 A5:4 G5:2 E5:2 C5:2 "
                   "D5:2 E5:4 C5:2 A4:4 -:4 "
                   "F5:2 E5:2 F5:2 A5:4 G5:2 F5:2 E5:2 "
@@ -71,7 +69,7 @@ Notes lead(Progression& chorusChords) {
                   "B5:2 A5:2 G5:2 E5:6 -:4 "
                   "F5:2 A5:2 C6:4 D6:2 B5:2 G5:4 "
                   "G#5:4 B5:4 E5:6 -:2",
-                  step);
+                  kVerse1);
     expectStep(step, kVerse2, "first verse lead");
 
     step = melody(n,
@@ -127,7 +125,6 @@ Notes lead(Progression& chorusChords) {
 Notes secondPulseArpeggios() {
     Notes n;
     const char* rolling = "0 1 2 3 4 3 2 1";
-    arpeggio(n, progression("Am:16 Am:16 F:16 G:16", kIntro), rolling, 52, 0.8f);
     arpeggio(n, progression(kVerseChords, kVerse1), rolling, 52);
     arpeggio(n, progression(kVerseChords, kVerse2), "0 2 1 2 3 2 1 2", 52);
     arpeggio(n, progression("Dm:16 Dm:16 E:16", kBridge), "0 1 2 1", 52, 0.8f);
@@ -137,8 +134,6 @@ Notes secondPulseArpeggios() {
 
 Notes bass() {
     Notes n;
-    bassLine(n, progression("Am:16 Am:16", kIntro), "0:4 0:4 0:4 0:2 12:2", 40);
-    bassLine(n, progression("F:16 G:16", kIntro + 2 * kBar), "0:2 0:2 12:2 0:2 7:2 0:2 12:2 7:2", 40);
     const char* verse = "0:2 0:2 12:2 0:2 7:2 0:2 12:2 7:2";
     bassLine(n, progression(kVerseChords, kVerse1), verse, 40);
     bassLine(n, progression(kVerseChords, kVerse2), verse, 40);
@@ -165,12 +160,6 @@ Kit drumKit() {
     const char* rockKick = "X-----x-X-------";
     const char* backbeat = "----X-------X---";
     const char* eighths = "X-x-x-x-X-x-x-x-";
-    // Intro: four-on-the-floor pulse, then the beat proper with a short fill.
-    bars(k.kick, Kick, "X-------X-------", 0, 2);
-    bars(k.hats, ClosedHat, eighths, 0, 4);
-    bars(k.kick, Kick, rockKick, 2, 2);
-    bars(k.snare, Snare, backbeat, 2, 1);
-    bars(k.snare, Snare, "----X-------X-xx", 3, 1);
     // Verses: a rock beat, a fill at the end of every four bars.
     for (int verse : {kVerse1 / kBar, kVerse2 / kBar}) {
         bars(k.kick, Kick, rockKick, verse, 8);
@@ -189,7 +178,7 @@ Kit drumKit() {
         drums(k.snare, Snare, "----X---X-X-XXXX", (chorus + 7) * kBar);
         drums(k.crash, Crash, "X", (chorus + 4) * kBar);
     }
-    // Bridge: half time, then a snare roll that swells back into the intro.
+    // Bridge: half time, then a snare roll that swells back into the verse.
     const int bridge = kBridge / kBar;
     bars(k.kick, Kick, "X---------X-----", bridge, 2);
     bars(k.snare, Snare, "--------X-------", bridge, 2);
@@ -199,7 +188,7 @@ Kit drumKit() {
     bars(k.hats, ClosedHat, eighths, bridge + 2, 1);
     bars(k.kick, Kick, "X---X---X---X---", bridge + 3, 1);
     bars(k.snare, Snare, "ooooooooxxxxXXXX", bridge + 3, 1);
-    for (int at : {0, kVerse1, kVerse2, kChorus1, kChorus2, kBridge}) drums(k.crash, Crash, "X", at);
+    for (int at : {kVerse1, kVerse2, kChorus1, kChorus2, kBridge}) drums(k.crash, Crash, "X", at);
     return k;
 }
 
@@ -238,6 +227,6 @@ std::vector<float> gameboyRocker() {
     return synth::stereo(mix.left, mix.right);
 }
 
-const RegisterSound music({"Music/gameboyRocker.ogg", 2, gameboyRocker});
+const RegisterSound music({"Music/gameboyRocker.ogg", 2, gameboyRocker, {-21.0, -9.0}});
 
 }  // namespace

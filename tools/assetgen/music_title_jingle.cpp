@@ -76,6 +76,6 @@ std::vector<float> titleJingle() {
     return sfx::finishStereo(mix.left, mix.right, -1.5, 0.005);
 }
 
-const RegisterSound jingle({"Music/titleJingle.ogg", 2, titleJingle});
+const RegisterSound jingle({"Music/titleJingle.ogg", 2, titleJingle, {-16.0, -3.0}});
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The booms: three different explosions for destroyed enemies (mono, so the mixer can place
-// them) and the long, deep blast of the boss going up.
+// them) and the long, deep blast of the boss going up. An enemy goes up in a roll of puffs, up
+// to eight 90 ms apart, so each puff dies quickly: long tails would pile up under the next.
 
 #include "catalog.h"
 #include "sound_dsp.h"
@@ -51,7 +52,7 @@ Buffer rumble(double seconds, double clockFrom, double clockTo, double halfLife)
 }
 
 std::vector<float> explosion01() {
-    Buffer b = blast({0.75, 5200, 220, 0.11, 0.11, 120, 38, 0.08, 0.9}, 101);
+    Buffer b = blast({0.75, 5200, 220, 0.11, 0.07, 120, 38, 0.06, 0.9}, 101);
     Buffer crack = lfsrNoise(0.03, [](double) { return 60000.0; });
     shape(crack, hit(0.0005, 0.007));
     synth::mixInto(b, crack, 0, 0.45);
@@ -61,8 +62,8 @@ std::vector<float> explosion01() {
 }
 
 std::vector<float> explosion02() {
-    Buffer b = blast({0.9, 3200, 150, 0.2, 0.17, 95, 30, 0.13, 1.0}, 202);
-    synth::mixInto(b, rumble(0.9, 2400, 350, 0.2), 0, 0.35);
+    Buffer b = blast({0.9, 3200, 150, 0.2, 0.1, 95, 30, 0.08, 1.0}, 202);
+    synth::mixInto(b, rumble(0.9, 2400, 350, 0.12), 0, 0.35);
     // A second, smaller burst just after the first: a fuel tank going too.
     Buffer second = blast({0.6, 2600, 180, 0.12, 0.1, 80, 34, 0.08, 0.6}, 203);
     synth::mixInto(b, second, synth::samplesFor(0.13), 0.55);
@@ -114,9 +115,9 @@ std::vector<float> bossExplosion() {
 }
 
 
-const RegisterSound e1({"Music/explosion01.ogg", 1, explosion01});
-const RegisterSound e2({"Music/explosion02.ogg", 1, explosion02});
-const RegisterSound e3({"Music/explosion03.ogg", 1, explosion03});
-const RegisterSound boss({"Music/bossExplosion.ogg", 2, bossExplosion});
+const RegisterSound e1({"Music/explosion01.ogg", 1, explosion01, {-21.5, -9.0}});
+const RegisterSound e2({"Music/explosion02.ogg", 1, explosion02, {-21.5, -9.0}});
+const RegisterSound e3({"Music/explosion03.ogg", 1, explosion03, {-21.5, -9.0}});
+const RegisterSound boss({"Music/bossExplosion.ogg", 2, bossExplosion, {-13.0, -4.0}});
 
 }  // namespace

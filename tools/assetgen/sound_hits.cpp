@@ -50,8 +50,11 @@ std::vector<float> stereoHit(const Buffer& body, const Buffer& noiseLeft, const 
     return finishStereo(left, right, peakDb);
 }
 
+// Each blow is long enough for its ring to die away by itself: a tail cut off while still
+// audible clicks the ear out of the fight.
+
 std::vector<float> jab() {
-    const double s = 0.15;
+    const double s = 0.32;
     Buffer body = thump(s, 280, 115, 0.028);
     synth::mixInto(body, ring(s, {{1850, 0.02, 0.12}, {3120, 0.012, 0.08}}), 0);
     return stereoHit(body, filteredNoise(s, 11, Filter::BandPass, 2300, 1.1, 0.016),
@@ -59,7 +62,7 @@ std::vector<float> jab() {
 }
 
 std::vector<float> cross() {
-    const double s = 0.24;
+    const double s = 0.5;
     Buffer body = thump(s, 210, 72, 0.05);
     synth::mixInto(body, ring(s, {{720, 0.05, 0.18}, {1135, 0.04, 0.12}, {1690, 0.03, 0.08}}), 0);
     saturate(body, 1.8);
@@ -68,31 +71,31 @@ std::vector<float> cross() {
 }
 
 std::vector<float> uppercut() {
-    const double s = 0.46, impact = 0.13;
-    Buffer left = synth::silence(s), right = synth::silence(s);
-    // The whoosh: a band of noise sweeping up as the fist rises, from left to right.
-    for (int side = 0; side < 2; ++side) {
-        Buffer whoosh = whiteNoise(impact + 0.02, 31 + side);
-        svf(whoosh, Filter::BandPass, [](double t) { return 450 * std::exp(t * 15); }, 2.2);
-        shape(whoosh, [&](double t) {
-            const double swell = std::pow(std::min(1.0, t / impact), 2.0);
-            const double pass = side ? 0.35 + 0.65 * t / impact : 1.0 - 0.5 * t / impact;
-            return swell * pass * (t > impact ? std::max(0.0, 1 - (t - impact) / 0.02) : 1);
-        });
-        synth::mixInto(side ? right : left, whoosh, 0, 1.3);
-    }
-    // The blow itself: the heaviest of the three, with a crunch of armour.
-    Buffer body = thump(s - impact, 170, 44, 0.085);
-    synth::mixInto(body, ring(s - impact, {{510, 0.08, 0.22}, {835, 0.06, 0.16}, {1290, 0.04, 0.1}}), 0);
-    synth::mixInto(body, filteredNoise(s - impact, 33, Filter::LowPass, 1900, 0.8, 0.04), 0, 1.2);
+    const double s = 0.8;
+    // The blow lands the moment the sound starts: the heaviest of the three, with a crunch of
+    // armour.
+    Buffer body = thump(s, 170, 44, 0.085);
+    synth::mixInto(body, ring(s, {{510, 0.08, 0.22}, {835, 0.06, 0.16}, {1290, 0.04, 0.1}}), 0);
+    synth::mixInto(body, filteredNoise(s, 33, Filter::LowPass, 1900, 0.8, 0.04), 0, 1.2);
     saturate(body, 2.4);
-    const int at = synth::samplesFor(impact);
-    pan(left, right, body, 0.1, 1.0, at);
+    Buffer left = synth::silence(s), right = synth::silence(s);
+    pan(left, right, body, 0.1);
+    // The rush of air after it: a band of noise sweeping up and away to the right as the
+    // victim is lifted.
+    for (int side = 0; side < 2; ++side) {
+        Buffer whoosh = whiteNoise(0.16, 31 + side);
+        svf(whoosh, Filter::BandPass, [](double t) { return 900 * std::exp(t * 9); }, 2.2);
+        shape(whoosh, [side](double t) {
+            const double pass = side ? 0.45 + 0.55 * t / 0.16 : 1.0 - 0.5 * t / 0.16;
+            return std::min(1.0, t / 0.004) * std::exp(-t / 0.05) * pass;
+        });
+        synth::mixInto(side ? right : left, whoosh, 0, 0.5);
+    }
     return finishStereo(left, right, -2.0);
 }
 
 std::vector<float> metalDoing() {
-    const double s = 0.5;
+    const double s = 1.0;
     // Two sides tuned a few hertz apart beat against each other: the clang wobbles as it rings.
     const double base[2] = {622, 628};
     Buffer sides[2];
@@ -104,13 +107,13 @@ std::vector<float> metalDoing() {
         synth::mixInto(sides[side], filteredNoise(0.02, 40 + side, Filter::HighPass, 3000, 0.7, 0.002), 0,
                        0.8);
     }
-    fadeTail(sides[0], 0.08);
-    fadeTail(sides[1], 0.08);
+    fadeTail(sides[0], 0.3);
+    fadeTail(sides[1], 0.3);
     return finishStereo(sides[0], sides[1], -3.0);
 }
 
 std::vector<float> bossPunch() {
-    const double s = 0.42;
+    const double s = 0.9;
     Buffer body = thump(s, 125, 34, 0.11);
     synth::mixInto(body, ring(s, {{182, 0.09, 0.3}, {291, 0.07, 0.2}, {433, 0.05, 0.14}}), 0);
     Buffer grit = lfsrNoise(s, glide(5000, 900, 0.05));
@@ -118,7 +121,7 @@ std::vector<float> bossPunch() {
     shape(grit, hit(0.001, 0.035));
     synth::mixInto(body, grit, 0, 0.7);
     saturate(body, 2.6);
-    fadeTail(body, 0.08);
+    fadeTail(body, 0.2);
     return stereoHit(body, filteredNoise(s, 51, Filter::LowPass, 1500, 0.7, 0.03),
                      filteredNoise(s, 52, Filter::LowPass, 1400, 0.7, 0.03), 0.8, -2.0);
 }
@@ -142,24 +145,24 @@ std::vector<float> bossCounter() {
 }
 
 std::vector<float> thud() {
-    const double s = 0.34;
+    const double s = 0.6;
     Buffer body = thump(s, 100, 38, 0.075);
     Buffer dirt = filteredNoise(s, 61, Filter::LowPass, 520, 0.7, 0.045);
     synth::mixInto(body, dirt, 0, 1.4);
     // Joints and plates settling a moment after the feet hit the floor.
     synth::mixInto(body, ring(0.12, {{340, 0.025, 0.15}, {560, 0.02, 0.1}}), synth::samplesFor(0.05));
     saturate(body, 1.6);
-    fadeTail(body, 0.06);
+    fadeTail(body, 0.15);
     return stereoHit(body, filteredNoise(s, 62, Filter::BandPass, 900, 0.8, 0.02),
                      filteredNoise(s, 63, Filter::BandPass, 850, 0.8, 0.02), 0.3, -3.0);
 }
 
-const RegisterSound jabSound({"Music/sfxJab.ogg", 2, jab});
-const RegisterSound crossSound({"Music/sfxCross.ogg", 2, cross});
-const RegisterSound uppercutSound({"Music/sfxUppercut.ogg", 2, uppercut});
-const RegisterSound doingSound({"Music/metalDoing.ogg", 2, metalDoing});
-const RegisterSound bossPunchSound({"Music/bossPunch.ogg", 2, bossPunch});
-const RegisterSound counterSound({"Music/bossCounter.ogg", 2, bossCounter});
-const RegisterSound thudSound({"Music/thud.ogg", 2, thud});
+const RegisterSound jabSound({"Music/sfxJab.ogg", 2, jab, {-17.0, -7.0}});
+const RegisterSound crossSound({"Music/sfxCross.ogg", 2, cross, {-16.0, -7.0}});
+const RegisterSound uppercutSound({"Music/sfxUppercut.ogg", 2, uppercut, {-15.0, -7.0}});
+const RegisterSound doingSound({"Music/metalDoing.ogg", 2, metalDoing, {-17.0, -7.0}});
+const RegisterSound bossPunchSound({"Music/bossPunch.ogg", 2, bossPunch, {-15.0, -7.0}});
+const RegisterSound counterSound({"Music/bossCounter.ogg", 2, bossCounter, {-15.0, -7.0}});
+const RegisterSound thudSound({"Music/thud.ogg", 2, thud, {-16.0, -7.0}});
 
 }  // namespace

@@ -96,9 +96,9 @@ std::vector<float> bleep() {
     return finishStereo(left, right, -9.0);
 }
 
-const RegisterSound shootSound({"Music/botShoot.ogg", 2, botShoot});
-const RegisterSound steamSound({"Music/steam.ogg", 2, steam});
-const RegisterSound emergencySound({"Music/emergency.ogg", 2, emergency});
-const RegisterSound bleepSound({"Music/bleep.ogg", 2, bleep});
+const RegisterSound shootSound({"Music/botShoot.ogg", 2, botShoot, {-17.0, -7.0}});
+const RegisterSound steamSound({"Music/steam.ogg", 2, steam, {-17.0, -7.0}});
+const RegisterSound emergencySound({"Music/emergency.ogg", 2, emergency, {-14.5, -7.0}});
+const RegisterSound bleepSound({"Music/bleep.ogg", 2, bleep, {-21.0, -10.0}});
 
 }  // namespace

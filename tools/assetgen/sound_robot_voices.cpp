@@ -74,7 +74,7 @@ std::vector<float> ow() {
     return finishStereo(left, right, -7.0);
 }
 
-const RegisterSound blafSound({"Music/robotBlaf.ogg", 2, robotBlaf});
-const RegisterSound owSound({"Music/ow.ogg", 2, ow});
+const RegisterSound blafSound({"Music/robotBlaf.ogg", 2, robotBlaf, {-14.0, -7.0}});
+const RegisterSound owSound({"Music/ow.ogg", 2, ow, {-16.0, -7.0}});
 
 }  // namespace
