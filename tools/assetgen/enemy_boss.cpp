@@ -13,6 +13,8 @@ using namespace enemy;
 
 constexpr int kWidth = 111, kHeight = 122;
 constexpr int kGround = 117;
+constexpr double kBroad = 1.14;
+const Ramp kHot{{pal::red0, pal::red1, pal::red2, pal::yellow}};  // sideways stretch of the whole machine
 
 struct BossPose {
     double tilt = 0;               // degrees about the feet; positive rocks back, away from the foe
@@ -90,7 +92,9 @@ void dent(Canvas& c, int x, int y) {
 Canvas drawBoss(const BossPose& p) {
     Figure f(kWidth, kHeight);
     Canvas& c = f.canvas();
-    const Pose body = Pose::turn(p.tilt, 55, kGround) * Pose::move(0, p.bob);
+    // The bottle is built narrow and stretched out sideways, so that it fills its frame.
+    const Pose body = Pose::turn(p.tilt, 55, kGround) * Pose::move(0, p.bob) * Pose::stretch(kBroad, 1, 55, kGround);
+    auto wide = [](double footX) { return 55 + (footX - 55) * kBroad; };
     auto at = [&](double x, double y) {
         Pt q = body.map(x, y);
         return std::pair<int, int>{ix(q.first), ix(q.second)};
@@ -98,7 +102,7 @@ Canvas drawBoss(const BossPose& p) {
 
     // Far side.
     arm(f, body.map(84, 64), body.map(p.farFist), -1, -1);
-    leg(f, body.map(66, 100), p.farFoot, p.farLift, -1);
+    leg(f, body.map(66, 100), wide(p.farFoot), p.farLift, -1);
 
     // The round body of the bottle, and the slope of its shoulders into the neck.
     f.add(box(body, 34, 98, 76, 106), kDeep, {.bevel = 2});
@@ -156,13 +160,21 @@ Canvas drawBoss(const BossPose& p) {
     f.add(ellipse(body, 51, 14, 12, 6), kRust, {.bevel = 4});
     for (int i = 0; i < 3; ++i) {
         double vx = 43 + i * 8;
-        f.add(box(body, vx - 2, 5, vx + 2, 11), kGun, {.bevel = 2, .shift = i == 2 ? -1 : 0});
+        // Open, the vents run red hot.
+        f.add(box(body, vx - 2, 5, vx + 2, 11), p.ventsOpen ? kHot : kGun, {.bevel = 2, .shift = i == 2 ? -1 : 0});
         auto [ox, oy] = at(vx, 5);
         c.fillRect(ox - 1, oy, ox + 1, oy, pal::ink);
         if (p.ventsOpen) {
-            // The flap swings up and back off the vent.
-            const Pose flap = body * Pose::turn(28, vx + 3, 5);
+            // The flap swings right up off the vent, and the vent's throat glows white hot: the
+            // moment to hit it.
+            const Pose flap = body * Pose::turn(100, vx + 3, 6);
             f.add(box(flap, vx - 3, 3, vx + 3, 5), kRust, {.bevel = 1});
+            c.fillRect(ox - 2, oy, ox + 2, oy + 1, pal::red2);
+            c.fillRect(ox - 1, oy, ox + 1, oy, pal::yellow);
+            c.set(ox, oy, pal::white);
+            c.set(ox, oy - 1, pal::yellow);
+            c.set(ox - 1, oy - 2, pal::white);
+            c.set(ox + 1, oy - 3, pal::yellow);
         } else {
             f.add(box(body, vx - 3, 3, vx + 3, 5), kRust, {.bevel = 1});
         }
@@ -192,7 +204,7 @@ Canvas drawBoss(const BossPose& p) {
     }
 
     // Near side.
-    leg(f, body.map(44, 100), p.nearFoot, p.nearLift, 0);
+    leg(f, body.map(44, 100), wide(p.nearFoot), p.nearLift, 0);
     arm(f, body.map(26, 64), body.map(p.nearFist), 1, 0);
     return f.done();
 }
@@ -200,9 +212,9 @@ Canvas drawBoss(const BossPose& p) {
 Canvas walkStrip() {
     Canvas strip(222, 122);
     // Stomp: the weight rocks onto the planted foot while the other swings up.
-    BossPose a{.tilt = -3, .bob = 1, .nearFist = {30, 102}, .farFist = {82, 90}, .nearFoot = 36, .farFoot = 74,
+    BossPose a{.tilt = -3, .bob = 1, .nearFist = {27, 86}, .farFist = {82, 90}, .nearFoot = 38, .farFoot = 74,
                .farLift = 10};
-    BossPose b{.tilt = 3, .bob = 1, .nearFist = {16, 90}, .farFist = {90, 102}, .nearFoot = 50, .farFoot = 62,
+    BossPose b{.tilt = 3, .bob = 1, .nearFist = {21, 90}, .farFist = {90, 102}, .nearFoot = 50, .farFoot = 62,
                .nearLift = 10};
     placeCell(strip, drawBoss(a), kWidth, kHeight, 0);
     placeCell(strip, drawBoss(b), kWidth, kHeight, 1);
@@ -217,7 +229,7 @@ Canvas hit1() {
 }
 
 Canvas hit2() {
-    BossPose p{.tilt = 8, .nearFist = {10, 78}, .farFist = {97, 94}, .nearLift = 3, .dents = 2, .eyeFlash = true,
+    BossPose p{.tilt = 8, .nearFist = {16, 78}, .farFist = {88, 96}, .nearLift = 3, .dents = 2, .eyeFlash = true,
                .loosePlate = 14};
     Canvas c = drawBoss(p);
     spark(c, 20, 48, 3);
@@ -227,7 +239,7 @@ Canvas hit2() {
 }
 
 Canvas hit3() {
-    BossPose p{.tilt = 13, .bob = 2, .nearFist = {14, 60}, .farFist = {88, 92}, .nearLift = 6, .dents = 3,
+    BossPose p{.tilt = 13, .bob = 2, .nearFist = {16, 60}, .farFist = {82, 96}, .nearLift = 6, .dents = 3,
                .cracked = true, .eyeFlash = true, .alarm = true, .loosePlate = 30};
     Canvas c = drawBoss(p);
     // Smoke leaking from the dents.
@@ -243,7 +255,7 @@ Canvas hit3() {
 }
 
 Canvas panic() {
-    BossPose p{.bob = 2, .nearFist = {17, 42}, .farFist = {93, 40}, .ventsOpen = true, .eyeFlash = true, .alarm = true};
+    BossPose p{.bob = 3, .nearFist = {23, 44}, .farFist = {88, 42}, .ventsOpen = true, .eyeFlash = true, .alarm = true};
     return drawBoss(p);
 }
 

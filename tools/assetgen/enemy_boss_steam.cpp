@@ -1,4 +1,4 @@
-// The boss's steam: jets burst from the three cap vents, billow into a cloud that rises and thins out.
+// The boss's steam: plumes rise from the three cap vents, widen as they climb and thin out.
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,6 @@
 
 #include "catalog.h"
 #include "enemy_paint.h"
-#include "rng.h"
 
 namespace {
 
@@ -17,61 +16,52 @@ constexpr Ramp kSteam{{pal::gun1, pal::gun2, pal::gun3, pal::white}};
 // The boss's cap vents, as seen from the sheet's pivot column, which lies over the boss's middle.
 constexpr int kVents[3] = {20, 28, 36};
 
-struct Lump {
-    double dx, dy, r;  // offset and radius, as fractions of the cloud's radius
-};
-
+// A plume per vent: a column of puffs from `tail` to `head` px above the vents, each puff
+// wider the higher it rises, the column leaning out and back. Once the vents shut, the tail
+// lifts off and the plume climbs away, thinning from the top down.
 struct SteamFrame {
-    double jet;          // height of the jets, px (0: spent)
-    double cloud;        // cloud radius, px (0: none yet)
-    double cloudY;       // cloud centre's height above the vents, px
-    double drift;        // px the cloud has drifted back
-    int keep;            // of 4 pixels, how many survive the thinning
+    double tail, head;   // px above the vents
+    double fade;         // 0: dense; 1: gone
 };
 
 constexpr SteamFrame kFrameSteps[kFrames] = {
-    {12, 0, 0, 0, 4},  {22, 6, 22, 0, 4},   {24, 11, 26, 1, 4},  {18, 16, 30, 2, 4},
-    {10, 19, 34, 3, 4}, {0, 21, 38, 4, 3},  {0, 22, 40, 5, 2},   {0, 22, 42, 6, 1},
+    {0, 9, 0},    {0, 20, 0},    {0, 31, 0.05}, {0, 40, 0.1},
+    {6, 45, 0.2}, {16, 48, 0.35}, {26, 50, 0.55}, {34, 51, 0.75},
 };
 
-std::vector<Lump> cloudLumps() {
-    // The same lumpy cloud in every frame, so it grows rather than boils.
-    Rng rng(0x57EA3);
-    std::vector<Lump> lumps{{0, 0.1, 0.5}};
-    for (int i = 0; i < 9; ++i) {
-        double a = i * 2.0 * 3.14159265 / 9 + rng.range(-0.3, 0.3);
-        double d = rng.range(0.45, 0.65);
-        lumps.push_back({std::cos(a) * d, std::sin(a) * d * 0.7, rng.range(0.3, 0.42)});
-    }
-    return lumps;
-}
+double puffRadius(double h) { return 1.5 + 0.13 * h; }
 
-Canvas drawFrame(const SteamFrame& s, const std::vector<Lump>& lumps) {
+Canvas drawFrame(const SteamFrame& s) {
     Figure f(kCellW, kCellH);
     const double base = kCellH - 2;  // the vents' mouths, one row above the cell's foot
     std::vector<Puff> puffs;
-    if (s.cloud > 0) {
-        const double cx = 30 + s.drift, cy = base - s.cloudY;
-        for (const Lump& l : lumps) puffs.push_back({cx + l.dx * s.cloud, cy + l.dy * s.cloud, l.r * s.cloud});
-    }
-    if (s.jet > 0) {
-        // Each jet is a thin hissing stream that swells into a puff at its top.
-        for (int i = 0; i < 3; ++i) {
-            double h = s.jet * (i == 1 ? 1.0 : 0.8), x = kVents[i], top = base - h;
-            f.add(limb({}, x, base - 1.5, x + (i - 1) * h / 8, top, 1.4, 3.2), kSteam, {.bevel = 2, .contour = false});
-            puffs.push_back({x + (i - 1) * h / 8, top - 1, 3 + h / 10});
+    for (int i = 0; i < 3; ++i) {
+        const double spread = (i - 1) * 0.16, lean = 0.1;
+        for (double h = s.tail; h <= s.head; h += std::max(3.0, puffRadius(h) * 1.2)) {
+            const double wobble = std::sin(h / 5.0 + i * 2.1) * (0.6 + h / 25.0);
+            // The middle plume rises a little higher; the outer ones peel away sideways.
+            const double height = h * (i == 1 ? 1.0 : 0.9);
+            puffs.push_back({kVents[i] + spread * height + lean * height + wobble, base - 1.5 - height, puffRadius(height)});
         }
     }
     cloud(f, puffs, kSteam);
     Canvas c = f.canvas();
-    if (s.keep < 4) thin(c, s.keep);
+    // Thinning: the higher a pixel, the more of it is gone, and the whole plume fades as it
+    // leaves; an ordered dither keeps the holes even.
+    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            if (c.get(x, y).a == 0) continue;
+            const double height = base - y;
+            const double gone = std::clamp(s.fade + std::max(0.0, height - 24) / 70.0, 0.0, 1.0);
+            if (kBayer[y & 3][x & 3] < gone * 16) c.set(x, y, kClear);
+        }
     return c;
 }
 
 Canvas steamSheet() {
     Canvas sheet(678, 64);
-    const std::vector<Lump> lumps = cloudLumps();
-    for (int i = 0; i < kFrames; ++i) placeCell(sheet, drawFrame(kFrameSteps[i], lumps), kCellW, kCellH, i);
+    for (int i = 0; i < kFrames; ++i) placeCell(sheet, drawFrame(kFrameSteps[i]), kCellW, kCellH, i);
     return sheet;
 }
 

@@ -184,9 +184,11 @@ DogPose trot(int frame) {
     const double phase[4] = {0.0, 0.5, 0.5, 0.0};
     const Pt rest[4] = {{44, kGround}, {52, kGround}, {84, kGround}, {92, kGround}};
     for (int i = 0; i < 4; ++i) {
-        double t = 2 * kPi * (frame / 4.0 + phase[i]);
-        double swing = -std::sin(t) * 7;  // forward is negative x
-        double up = std::max(0.0, std::cos(t)) * 6;
+        // An eighth of a cycle on, so that no frame catches every leg at the middle of its swing
+        // (which would look like standing still): each frame has one pair reaching, one pushing.
+        double t = 2 * kPi * (frame / 4.0 + phase[i] + 0.125);
+        double swing = -std::sin(t) * 9;  // forward is negative x
+        double up = std::max(0.0, std::cos(t)) * 7;
         p.paws[i] = {rest[i].first + swing, rest[i].second - up};
     }
     p.lift = (frame % 2) ? 1 : 0;

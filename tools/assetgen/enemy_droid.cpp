@@ -177,11 +177,12 @@ Canvas recovering() {
 
 Canvas shadow() {
     Canvas c(kWidth, kHeight);
-    // A soft ellipse: dense core, dithered rim.
+    // A soft ellipse: dense core, dithered rim. Every enemy stands on it, so it is as long as
+    // the Bottweiller's stride (its hind paws reach 37 px behind its pivot) and the boss's feet.
     const int cx = 55, cy = kGround;
     for (int y = -5; y <= 5; ++y)
-        for (int x = -30; x <= 30; ++x) {
-            double d = (x * x) / (30.5 * 30.5) + (y * y) / (5.5 * 5.5);
+        for (int x = -41; x <= 41; ++x) {
+            double d = (x * x) / (41.5 * 41.5) + (y * y) / (5.5 * 5.5);
             if (d > 1.0) continue;
             uint8_t a = d < 0.45 ? 200 : d < 0.75 ? 150 : ((x + y) & 1) ? 110 : 0;
             if (a) c.set(cx + x, cy + y, pal::rgb(pal::night.r, pal::night.g, pal::night.b, a));

@@ -46,6 +46,8 @@ Pose Pose::turn(double degrees, double cx, double cy) {
     return {co, -si, si, co, cx - co * cx + si * cy, cy - si * cx - co * cy};
 }
 
+Pose Pose::stretch(double sx, double sy, double cx, double cy) { return {sx, 0, 0, sy, cx - sx * cx, cy - sy * cy}; }
+
 Pose Pose::operator*(const Pose& in) const {
     return {a * in.a + b * in.c, a * in.b + b * in.d, c * in.a + d * in.c, c * in.b + d * in.d,
             a * in.tx + b * in.ty + tx, c * in.tx + d * in.ty + ty};
@@ -56,7 +58,9 @@ Pt Pose::map(double x, double y) const { return {a * x + b * y + tx, c * x + d *
 Shape ellipse(const Pose& pose, double cx, double cy, double rx, double ry) {
     return [=](Canvas& m) {
         auto [x, y] = pose.map(cx, cy);
-        int irx = static_cast<int>(std::lround(rx)), iry = static_cast<int>(std::lround(ry));
+        // A stretched pose stretches the radii too (a turn leaves them as they are).
+        int irx = static_cast<int>(std::lround(rx * std::hypot(pose.a, pose.c)));
+        int iry = static_cast<int>(std::lround(ry * std::hypot(pose.b, pose.d)));
         m.fillEllipse(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), irx, iry, kMask);
         if (irx == 0 || iry == 0) m.set(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), kMask);
     };

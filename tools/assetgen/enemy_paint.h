@@ -30,6 +30,8 @@ struct Pose {
     static Pose move(double dx, double dy);
     // Turns by `degrees` about (cx, cy); positive turns clockwise on screen.
     static Pose turn(double degrees, double cx, double cy);
+    // Stretches by (sx, sy) about (cx, cy).
+    static Pose stretch(double sx, double sy, double cx, double cy);
     // `inner` first, then this.
     Pose operator*(const Pose& inner) const;
     Pt map(double x, double y) const;

@@ -32,9 +32,10 @@ struct Step {
     double fade = 0; // 0..1: the puffs drift apart and shrink away
 };
 
+// The fireball is at its biggest within three frames, so the blast hits at once.
 constexpr Step kSteps[kFrames] = {
-    {4, 1.0, 0, 0, 4, 0, false},    {6, 1.0, 0, 0, 4, 11, false},   {9, 0.95, 0, 0, 4, 8, false},
-    {11, 0.85, 0, 0, 4, 0, false},  {12, 0.7, 9, 1, 4, 0, false},   {13, 0.55, 11, 1, 4, 0, false},
+    {7, 1.0, 0, 0, 4, 9, false},    {10, 1.0, 0, 0, 4, 14, false},  {12, 0.95, 0, 0, 4, 10, false},
+    {13, 0.85, 0, 0, 4, 0, false},  {13.5, 0.7, 9, 1, 4, 0, false}, {13.5, 0.55, 11, 1, 4, 0, false},
     {12, 0.4, 12, 2, 4, 0, false},  {10, 0.3, 13, 3, 4, 0, false},  {8, 0.2, 13, 4, 4, 0, false},
     {6, 0.12, 13, 5, 4, 0, false},  {4, 0.05, 13, 5, 4, 0, true},   {2, 0.0, 12, 5, 4, 0, true, 0.15},
     {0, 0, 12, 6, 4, 0, true, 0.3}, {0, 0, 12, 6, 4, 0, true, 0.45}, {0, 0, 11, 6, 3, 0, true, 0.6},

@@ -123,11 +123,14 @@ Canvas strike() {
     for (int f = 0; f < 6; ++f) {
         Canvas cell(38, 38);
         const double turn = -kPi / 2 + f * 0.1;
+        // The blow lands on the first frame: the star is near its full size at once.
         if (f == 0) {
-            cell.fillPolygon(star(19, 19, 4, 8, 2.5, turn), pal::yellow);
-            cell.fillEllipse(19, 19, 2, 2, pal::white);
+            cell.fillPolygon(star(19, 19, 4, 9, 3.5, turn + kPi / 4), pal::rust3);
+            cell.fillPolygon(star(19, 19, 4, 14, 4, turn), pal::yellow);
+            cell.fillPolygon(star(19, 19, 4, 8, 3, turn), pal::white);
+            cell.fillEllipse(19, 19, 3, 3, pal::white);
         } else if (f < 3) {
-            const double big = f == 1 ? 12 : 17, small = f == 1 ? 7 : 10, waist = f == 1 ? 3.5 : 5;
+            const double big = f == 1 ? 17 : 15, small = f == 1 ? 11 : 10, waist = f == 1 ? 5.5 : 4.5;
             cell.fillPolygon(star(19, 19, 4, small, waist, turn + kPi / 4), pal::rust3);
             cell.fillPolygon(star(19, 19, 4, big, waist, turn), pal::yellow);
             cell.fillPolygon(star(19, 19, 4, big * 0.55, waist * 0.8, turn), pal::white);
@@ -174,8 +177,8 @@ Canvas blastStrike() {
         }
         // The flash: a full ball at first, then a ring that widens and thins.
         if (f < 2) {
-            cell.fillEllipse(19, 19, 4 + f * 3, 4 + f * 3, pal::glow);
-            cell.fillEllipse(19, 19, 2 + f * 2, 2 + f * 2, pal::white);
+            cell.fillEllipse(19, 19, 7 + f * 3, 7 + f * 3, pal::glow);
+            cell.fillEllipse(19, 19, 4 + f * 3, 4 + f * 3, pal::white);
         } else if (f < 5) {
             const double r = 7 + (f - 2) * 3;
             for (int y = 0; y < 38; ++y)

@@ -110,8 +110,8 @@ double Shape::reach() const {
     return 0;
 }
 
-Figure::Figure(int width, int height, int originX, int originY)
-    : width_(width), height_(height), originX_(originX), originY_(originY),
+Figure::Figure(int width, int height, int originX, int originY, double scale)
+    : width_(width), height_(height), originX_(originX), originY_(originY), scale_(scale),
       texels_(static_cast<size_t>(width) * height) {}
 
 void Figure::paint(const Part& part) {
@@ -122,12 +122,14 @@ void Figure::paint(const Part& part) {
     };
     // Pixel centres, nudged off the half-pixel grid so that an edge lying exactly on it falls
     // the same way all along.
-    auto centre = [&](int x, int y) { return Vec{x - originX_ + 0.5 + 1e-3, y - originY_ + 0.5 + 1e-3}; };
+    auto centre = [&](int x, int y) {
+        return Vec{(x - originX_ + 0.5 + 1e-3) / scale_, (y - originY_ + 0.5 + 1e-3) / scale_};
+    };
 
     // Only the square around the bone that the shape can reach (plus the cast shadow).
-    const int reach = static_cast<int>(std::ceil(part.shape.reach())) + 3;
-    const int cx = static_cast<int>(std::floor(part.origin.x)) + originX_;
-    const int cy = static_cast<int>(std::floor(part.origin.y)) + originY_;
+    const int reach = static_cast<int>(std::ceil(part.shape.reach() * scale_)) + 3;
+    const int cx = static_cast<int>(std::floor(part.origin.x * scale_)) + originX_;
+    const int cy = static_cast<int>(std::floor(part.origin.y * scale_)) + originY_;
     const int x0 = std::max(0, cx - reach), x1 = std::min(width_ - 1, cx + reach);
     const int y0 = std::max(0, cy - reach), y1 = std::min(height_ - 1, cy + reach);
 
@@ -181,7 +183,7 @@ void Figure::light(Vec centre, double radius, const std::vector<Rgba>& rings) {
     const int n = static_cast<int>(rings.size());
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            Vec p{x - originX_ + 0.5, y - originY_ + 0.5};
+            Vec p{(x - originX_ + 0.5) / scale_, (y - originY_ + 0.5) / scale_};
             double t = length(p - centre) / radius;
             if (t >= 1.0) continue;
             int ring = std::min(n - 1, static_cast<int>(t * n));
@@ -196,11 +198,12 @@ void Figure::light(Vec centre, double radius, const std::vector<Rgba>& rings) {
 
 void Figure::streak(Vec head, Vec tail, Rgba colour) {
     const double len = length(tail - head);
-    const int steps = static_cast<int>(std::ceil(len * 2));
+    const int steps = static_cast<int>(std::ceil(len * 2 * scale_));
     for (int i = 0; i <= steps; ++i) {
         const double t = steps ? double(i) / steps : 0.0;
         const Vec p = head + (tail - head) * t;
-        const int x = static_cast<int>(std::floor(p.x)) + originX_, y = static_cast<int>(std::floor(p.y)) + originY_;
+        const int x = static_cast<int>(std::floor(p.x * scale_)) + originX_;
+        const int y = static_cast<int>(std::floor(p.y * scale_)) + originY_;
         if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
         if (t > 0.6 && ((x + y) & 1)) continue;
         Texel& texel = at(x, y);

@@ -71,10 +71,11 @@ struct Part {
     std::function<void(double u, double v, Paint&)> detail;
 };
 
-// A paint buffer in figure pixels; `origin` is where figure point (0, 0) lies.
+// A paint buffer; `origin` is the pixel where figure point (0, 0) lies, and each figure px
+// covers `scale` pixels (the outlines and lights stay one pixel fine at any scale).
 class Figure {
 public:
-    Figure(int width, int height, int originX, int originY);
+    Figure(int width, int height, int originX, int originY, double scale = 1.0);
 
     void paint(const Part& part);
     // A light drawn over everything: colour by distance from `centre` (figure px).
@@ -97,6 +98,7 @@ private:
     const Texel& at(int x, int y) const { return texels_[y * width_ + x]; }
 
     int width_, height_, originX_, originY_;
+    double scale_;
     std::vector<Texel> texels_;
     const Ramp* rimLight_ = nullptr;
 };

@@ -179,9 +179,10 @@ Part rolled(Part p, Vec centre, double degrees) {
 
 }  // namespace
 
-Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, int pivotY) {
-    constexpr int kSize = 240, kOriginX = 120, kOriginY = 170, kStanceShift = 4;
-    Figure figure(kSize, kSize, kOriginX, kOriginY);
+namespace {
+
+Canvas renderRobot(const Pose& pose, int size, int originX, int originY, double scale) {
+    Figure figure(size, size, originX, originY, scale);
     figure.rimLight(&kRim);
 
     const double torsoAngle = -pose.lean;
@@ -229,7 +230,19 @@ Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, in
         figure.light(knuckles, 9.5, {pal::white, pal::white, pal::glow, pal::glow, pal::steel3});
     }
 
-    const Canvas drawn = figure.render();
+    return figure.render();
+}
+
+}  // namespace
+
+Canvas drawRobotLarge(const Pose& pose, double scale) {
+    const int size = static_cast<int>(std::ceil(240 * scale));
+    return renderRobot(pose, size, size / 2, static_cast<int>(170 * scale), scale);
+}
+
+Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, int pivotY) {
+    constexpr int kSize = 240, kOriginX = 120, kOriginY = 170, kStanceShift = 4;
+    const Canvas drawn = renderRobot(pose, kSize, kOriginX, kOriginY, 1.0);
     int minX = kSize, maxX = -1, minY = kSize, maxY = -1;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)

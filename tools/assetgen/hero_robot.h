@@ -29,4 +29,8 @@ struct Pose {
 // does not fit inside the cell with a one-pixel margin.
 Canvas drawRobot(const Pose& pose, int cellWidth, int cellHeight, int pivotX, int pivotY);
 
+// The robot `scale` times its size, still with one-pixel outlines, on a transparent square
+// canvas whose middle column is its ground column.
+Canvas drawRobotLarge(const Pose& pose, double scale);
+
 }  // namespace hero

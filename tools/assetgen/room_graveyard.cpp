@@ -332,9 +332,12 @@ void crypt(Canvas& c) {
     c.fillEllipse(x0 + 47, 152, 13, 10, gun0);
     for (int x = x0 + 37; x < x0 + 60; x += 5) c.line(x, 146, x, 244, gun1);
     c.fillRect(x0 + 34, 200, x0 + 60, 202, gun1);
-    c.fillRect(x0 + 61, 150, x0 + 68, 246, toxic0);
-    c.fillRect(x0 + 63, 160, x0 + 65, 246, toxic1);
-    c.fillRect(x0 + 64, 170, x0 + 64, 240, toxic2);
+    // The gap of the open door: darkness with a faint green haze in it, the glow falling out
+    // over the steps rather than shining as a bar.
+    c.fillRect(x0 + 61, 150, x0 + 68, 246, ink);
+    c.ditherRect(x0 + 62, 168, x0 + 66, 244, ink, toxic0);
+    c.fillRect(x0 + 61, 150, x0 + 61, 246, gun1);
+    tintLight(c, x0 + 66, 252, 26, 14, {night, toxic0, toxic1}, 0.7);
     light(c, x0 + 66, 200, 30, 50, 1, 0.5);
     // Steps down to the path.
     for (int i = 0; i < 3; ++i) {
@@ -406,6 +409,9 @@ Canvas drawGraveyard() {
     hole(c);
     crypt(c);
     fallenGate(c, 322, 289);
+    // The gatepost by the crypt's corner, where the path leaves (its gate lies torn off).
+    gatePost(c, 374, kCryptFront + 1, 44);
+    floorDepth(c, 0, 112, kHorizon + 12, H - 1, 0.7, 0x6EA7);
     return c;
 }
 
@@ -415,8 +421,10 @@ Canvas drawGraveyardForeground() {
     fence(c, 0, 64, H + 2, 44, 7);
     gravestone(c, 30, H + 1, 22, 34, Stone::Rounded, -2, 301);
     gravestone(c, 4, H + 3, 14, 24, Stone::Cross, 2, 302);
-    // Bottom right: the gatepost where the path leaves (its gate lies torn off on the grass).
-    gatePost(c, W - 10, H + 2, 50);
+    // Bottom right: a length of railing and two headstones, short of the path's way out.
+    fence(c, 318, 368, H + 8, 30, 7);
+    gravestone(c, 336, H + 2, 18, 24, Stone::Rounded, 2, 303);
+    gravestone(c, 360, H + 3, 12, 18, Stone::Cross, -2, 304);
     return c;
 }
 

@@ -321,4 +321,60 @@ void sprinkle(Canvas& c, int x0, int y0, int x1, int y1, Rgba colour, double den
             if (rng.uniform() < density) c.set(x, y, colour);
 }
 
+void floorDepth(Canvas& c, int x0, int x1, int y0, int y1, double density, uint32_t seed) {
+    Rng rng(seed);
+    const int span = std::max(1, y1 - y0);
+    auto depthAt = [&](int y) { return std::clamp((y - y0) / double(span), 0.0, 1.0); };
+    // Cracks: jagged lines wandering mostly sideways (the floor is foreshortened), a dark seam
+    // with its lower lip catching the light, now and then a branch.
+    const int cracks = static_cast<int>((x1 - x0) / 22.0 * density);
+    for (int i = 0; i < cracks; ++i) {
+        double x = rng.integer(x0, x1), y = y0 + span * std::sqrt(rng.uniform());
+        const double t = depthAt(static_cast<int>(y));
+        const int length = static_cast<int>(6 + 34 * t * rng.range(0.6, 1.2));
+        double dir = rng.uniform() < 0.5 ? -1 : 1, slope = rng.range(-0.35, 0.35);
+        for (int k = 0; k < length; ++k) {
+            x += dir;
+            y += slope + rng.range(-0.6, 0.6);
+            if (rng.uniform() < 0.12) slope = rng.range(-0.4, 0.4);
+            const int px = static_cast<int>(x), py = static_cast<int>(y);
+            if (!c.inside(px, py) || py < y0 || py > y1 || c.get(px, py).a == 0) break;
+            c.set(px, py, shade(c.get(px, py), -3));
+            if (t > 0.45 && k % 3 != 0 && c.inside(px, py + 1)) c.set(px, py + 1, shade(c.get(px, py + 1), -1));
+            if (c.inside(px, py + 2) && py + 2 <= y1) c.set(px, py + 2, shade(c.get(px, py + 2), 1));
+            if (k > 4 && rng.uniform() < 0.05) {  // a short branch
+                double bx = x, by = y;
+                for (int b = 0; b < length / 4; ++b) {
+                    bx += dir * 0.6, by += (slope > 0 ? -0.7 : 0.7);
+                    const int qx = static_cast<int>(bx), qy = static_cast<int>(by);
+                    if (!c.inside(qx, qy) || qy < y0 || qy > y1 || c.get(qx, qy).a == 0) break;
+                    c.set(qx, qy, shade(c.get(qx, qy), -2));
+                }
+            }
+        }
+    }
+    // Stones: flattened by the view, lit on top, a shadow to the lower right.
+    const int stones = static_cast<int>((x1 - x0) / 9.0 * density);
+    for (int i = 0; i < stones; ++i) {
+        const int sx = rng.integer(x0, x1), sy = y0 + static_cast<int>(span * std::sqrt(rng.uniform()));
+        const double t = depthAt(sy);
+        const int rx = 1 + static_cast<int>(t * rng.range(1.0, 3.6)), ry = std::max(1, rx * 3 / 5);
+        const Rgba base = c.get(sx, sy);
+        if (base.a == 0) continue;
+        for (int y = -ry - 1; y <= ry + 2; ++y)
+            for (int x = -rx - 1; x <= rx + 3; ++x) {
+                const double dx = x / (rx + 0.5), dy = y / (ry + 0.5);
+                const double sdx = (x - 2) / (rx + 0.5), sdy = (y - 1) / (ry + 0.5);
+                const int px = sx + x, py = sy + y;
+                if (!c.inside(px, py) || py > y1 || c.get(px, py).a == 0) continue;
+                if (dx * dx + dy * dy <= 1.0) {
+                    const bool top = dy < -0.2 && dx < 0.4, edge = dx * dx + dy * dy > 0.55 && dy > 0.2;
+                    c.set(px, py, edge ? shade(base, -3) : top ? shade(base, 2) : shade(base, 1));
+                } else if (sdx * sdx + sdy * sdy <= 1.0 && dy > -0.2) {
+                    c.set(px, py, shade(c.get(px, py), -1));
+                }
+            }
+    }
+}
+
 }  // namespace room

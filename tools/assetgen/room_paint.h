@@ -94,4 +94,9 @@ void stars(Canvas& c, int x0, int y0, int x1, int y1, int count, uint32_t seed);
 // Replaces, with dither density `density` (0..1), the pixels of a rectangle by `colour`.
 void sprinkle(Canvas& c, int x0, int y0, int x1, int y1, Rgba colour, double density, uint32_t seed);
 
+// Cracks and loose stones over the floor rows y0..y1, small and close at the back, larger and
+// wider apart towards the front, so that the floor reads as lying down; each stone casts its
+// shadow to the lower right. `density` scales how many; the seed varies them along a room.
+void floorDepth(Canvas& c, int x0, int x1, int y0, int y1, double density, uint32_t seed);
+
 }  // namespace room

@@ -336,6 +336,33 @@ void road(Canvas& c) {
             if (bayer(x, y + width) < 0.5) c.set(x, y + width, shade(c.get(x, y + width), 1));
         }
     }
+    // Tongues of sand the dunes spill onto the hardpan, so that the floor's back edge wanders.
+    Noise drift(0xD41F7);
+    for (int x = 0; x < W; ++x) {
+        const int reach = static_cast<int>(14 * std::max(0.0, drift.fbm(x / 26.0, 3.0, 3) - 0.42) +
+                                           3 * std::max(0.0, drift.value(x / 5.0, 8.0) - 0.5));
+        for (int y = kDuneBase + 1; y <= kDuneBase + reach; ++y) {
+            const double t = 0.5 - (y - kDuneBase) * 0.03 + 0.1 * drift.value(x / 3.0, y / 2.0);
+            c.set(x, y, y == kDuneBase + reach ? shade(pick({dusk0, dusk1, ochre0, ochre1}, t, x, y), -1)
+                                               : pick({dusk0, dusk1, ochre0, ochre1, ochre2}, t + 0.1, x, y));
+        }
+    }
+    // The hardpan cracks, more in some stretches than in others, so that scrolling shows the
+    // way going by.
+    for (int x0 = 0; x0 < W; x0 += 160) {
+        const double density = 0.4 + 1.4 * drift.value(x0 / 160.0, 21.0);
+        floorDepth(c, x0, std::min(W - 1, x0 + 159), kDuneBase + 4, H - 1, density, 0xC4AC + x0);
+    }
+    // Half-buried boulders and scrap along the foot of the dunes.
+    Rng boulders(0xB01D);
+    for (int x = boulders.integer(10, 60); x < W - 10; x += boulders.integer(50, 150)) {
+        const int r = boulders.integer(3, 7), y = kDuneBase + boulders.integer(1, 4);
+        Canvas rock(W, H);
+        rock.fillPolygon({{x - r - 2, y}, {x - r, y - r / 2}, {x - r / 2, y - r}, {x + r / 3, y - r + 1},
+                          {x + r + 1, y - r / 3}, {x + r + 2, y}}, white);
+        paintShape(c, rock, 0, 0, {{ink, gun0, gun1, gun2, gun3}, ink, 0.35, 3, static_cast<uint32_t>(x)});
+        for (int k = 0; k < r + 4; ++k) c.set(x + k - 1, y + 1, shade(c.get(x + k - 1, y + 1), -1));
+    }
     // Ripples the wind has drawn in the sand.
     Rng ripples(0x41B);
     for (int i = 0; i < 260; ++i) {

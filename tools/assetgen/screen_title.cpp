@@ -1,5 +1,6 @@
 // The title screen: the chrome logo over the battle robot standing in the moonlit graveyard,
-// the drillpod's lamplight pouring out of the hatch behind it.
+// the drillpod's lamplight pouring out of the hatch behind it. The robot is the one the player
+// steers, in its fighting guard, drawn larger.
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,7 @@
 #include "catalog.h"
 #include "palette.h"
 #include "rng.h"
-#include "screen_hero.h"
+#include "hero_robot.h"
 #include "screen_logo.h"
 #include "screen_paint.h"
 #include "text.h"
@@ -167,6 +168,26 @@ void hatchLight(Canvas& c, int cx, int cy) {
         }
 }
 
+void hero(Canvas& c, int cx, int groundY) {
+    hero::Pose guard;
+    guard.farWrist = {-26, -70};
+    guard.nearWrist = {-13, -63};
+    guard.lean = 6;
+    const Canvas big = hero::drawRobotLarge(guard, 1.9);
+    int sole = 0;
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x)
+            if (big.get(x, y).a) sole = y;
+    // A contact shadow, dense under the feet and dithered out at its ends.
+    for (int y = -7; y <= 7; ++y)
+        for (int x = -70; x <= 70; ++x) {
+            const double d = (x * x) / (70.0 * 70.0) + (y * y) / (7.0 * 7.0);
+            if (d < 1.0 && (d < 0.5 || ((x + y) & 1))) c.set(cx + x, groundY + y, pal::ink);
+        }
+    // Mirrored, it faces right: the way the journey goes, towards the monolith.
+    c.blit(big, cx - (big.width() - 1 - big.width() / 2), groundY - sole, true);
+}
+
 void pressAnyKey(Canvas& c) {
     const std::string line = "PRESS ANY KEY";
     int x = (kWidth - textWidth(line)) / 2, y = 276;
@@ -191,7 +212,7 @@ Canvas titleScreen() {
     graveyardHills(c);
     ground(c);
     hatchLight(c, 200, 246);
-    screen::drawTitleHero(c, 200, 262);
+    hero(c, 200, 262);
     int logoWidth = 10 * screen::kLogoLetterWidth + 9 * screen::kLogoGap;
     screen::drawLogo(c, (kWidth - logoWidth - 4) / 2, 12);
     pressAnyKey(c);
