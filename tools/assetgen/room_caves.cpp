@@ -227,6 +227,8 @@ void floor(Canvas& c) {
             x += len + rng.integer(10, 50);
         }
     }
+    // Loose stones and hairline cracks, larger towards the front.
+    floorDepth(c, 0, W - 1, kWallFoot + 4, H - 1, 0.6, 0xCA7E);
     // Puddles under the drips, holding a glint of crystal light.
     for (int i = 0; i < 9; ++i) {
         int px = rng.integer(30, W - 40), py = rng.integer(228, 292), rx = rng.integer(8, 20);

@@ -119,6 +119,8 @@ void plateau(Canvas& c) {
             double t = 0.42 + (y - kPlateau) * 0.0025 + 0.22 * (n.fbm(x / 20.0, y / 6.0, 3) - 0.5);
             c.set(x, y, pick({ink, night, dusk0, dusk1}, t, x, y));
         }
+    // Basalt grit and cracks, coarser towards the front.
+    floorDepth(c, 0, W - 1, kPlateau + 4, H - 1, 0.5, 0x3A5A);
     // The plateau's back edge: beyond it the land falls away.
     for (int x = 0; x < W; ++x) c.set(x, kPlateau, red0);
     // The red sky's sheen on the polished basalt towards the back.
