@@ -199,6 +199,8 @@ void clearing(Canvas& c) {
             c.set(x, y, y == y0 ? dusk1 : (y == y0 + 1 ? ink : pick({night, dusk0, dusk1, ochre0}, t, x, y)));
         }
     }
+    // Loose stones and hairline cracks, larger towards the front.
+    floorDepth(c, 0, W - 1, kFloorTop + 4, H - 1, 0.5, 0x7EC4);
     // The tree's light spills over the clearing in front of it.
     light(c, kTrunkX, 232, 150, 30, 1, 0.9);
     // Roots of cable snaking out over the ground.
