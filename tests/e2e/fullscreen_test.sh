@@ -10,7 +10,7 @@ start_x || exit 1
 # Fullscreen is asked of the window manager, as on any desktop.
 openbox >"$WORK/wm.log" 2>&1 &
 WM_PID=$!
-trap 'kill "$WM_PID" 2>/dev/null' EXIT
+trap 'kill "$WM_PID" 2>/dev/null; finish' EXIT  # and the X server and the rest, as always
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.05
