@@ -117,13 +117,14 @@ void scale(std::vector<float>& interleaved, double g) {
 }  // namespace
 
 void master(std::vector<float>& interleaved, int channels, Level level) {
-    if (!std::isfinite(loudnessLufs(interleaved, channels))) return;
+    const double dryLufs = loudnessLufs(interleaved, channels);
+    if (!std::isfinite(dryLufs)) return;
     const double ceiling = std::pow(10.0, level.peakDb / 20.0);
     const std::vector<float> dry = interleaved;
     double boost = 0;  // what limiting has cost so far, made up with more gain before it
     for (int round = 0; round < 6; ++round) {
         interleaved = dry;
-        scale(interleaved, std::pow(10.0, (level.lufs - loudnessLufs(dry, channels) + boost) / 20.0));
+        scale(interleaved, std::pow(10.0, (level.lufs - dryLufs + boost) / 20.0));
         limit(interleaved, channels, ceiling);
         const double shortBy = level.lufs - loudnessLufs(interleaved, channels);
         if (std::fabs(shortBy) < 0.1) break;
