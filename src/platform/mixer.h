@@ -50,6 +50,9 @@ public:
     int ActiveVoices() const;  // voices playing, cued or paused
     // Held, every voice stays where it is and nothing is heard; released, all play on.
     void SetHeld(bool held);
+    // Decodes ahead what streamed tracks being heard will need next; on the game's thread,
+    // so the audio callback rarely has to decode itself.
+    void Refill();
 
 private:
     friend class MixerChannel;
