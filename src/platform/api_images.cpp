@@ -12,12 +12,13 @@ namespace {
 struct LoadedPicture {
     std::string name;
     platform::Picture picture;
+    platform::PictureOrigin origin;
 };
 
 LoadedPicture LoadPicture(const std::string& incbinName) {
     platform::EmbeddedFile file = platform::FindEmbeddedFile(incbinName, "picture");
     try {
-        return {file.name, platform::DecodePng(file.bytes, file.size)};
+        return {file.name, platform::DecodePng(file.bytes, file.size), {file.bytes, file.size}};
     } catch (const std::exception& e) {
         throw AssetError("cannot decode picture " + file.name + ": " + e.what());
     }
@@ -36,14 +37,14 @@ ImagePtr LoadImageFile(const std::string& name, int flags) {
     LoadedPicture loaded = LoadPicture(name);
     const auto& picture = loaded.picture;
     return platform::CutImage(loaded.name, picture, picture.width, picture.height, 0, 1, flags,
-                              platform::ActiveBackend());
+                              platform::ActiveBackend(), loaded.origin);
 }
 
 ImagePtr LoadImageStrip(const std::string& name, int cellWidth, int cellHeight, int firstCell,
                         int cellCount, int flags) {
     LoadedPicture loaded = LoadPicture(name);
     return platform::CutImage(loaded.name, loaded.picture, cellWidth, cellHeight, firstCell, cellCount,
-                              flags, platform::ActiveBackend());
+                              flags, platform::ActiveBackend(), loaded.origin);
 }
 
 void SetImagePivot(const ImagePtr& image, float x, float y) {

@@ -29,6 +29,13 @@ struct CellRect {
     int x = 0, y = 0, width = 0, height = 0;  // px within the picture
 };
 
+// The PNG a picture was decoded from, kept for the whole run, so a backend may let the pixels
+// go and decode them again when it needs them. Empty for pictures made in memory.
+struct PictureOrigin {
+    const unsigned char* png = nullptr;
+    std::size_t size = 0;
+};
+
 class Backend {
 public:
     Backend();
@@ -55,7 +62,8 @@ public:
     virtual void WaitBetweenPolls() = 0;
 
     // Pictures.
-    virtual std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell) = 0;
+    virtual std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
+                                                 const PictureOrigin& origin) = 0;
     virtual void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) = 0;
     // False while nothing drawn would be seen (headless with drawing off): drawing calls then
     // return at once, without working out where the frames would go.

@@ -11,6 +11,7 @@
 
 #include "platform/audio_output.h"
 #include "platform/backend.h"
+#include "platform/alpha_tiles.h"
 #include "platform/sdl_frame.h"
 #include "platform/sound_worker.h"
 
@@ -29,7 +30,8 @@ public:
     void PresentFrame(int sync) override;
     void PumpEvents() override;
     void WaitBetweenPolls() override { SDL_Delay(5); }
-    std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell) override;
+    std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
+                                         const PictureOrigin& origin) override;
     void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
     void DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
                      const unsigned char* bytes, std::size_t size, bool streamed) override;
@@ -38,6 +40,7 @@ public:
     void SleepMs(int ms) override;
 
     bool Capture(std::vector<std::uint32_t>& pixels, int& width, int& height);  // see sdl_capture.h
+    std::string RendererName() const;
 
 private:
     void HandleEvent(const SDL_Event& event);
@@ -69,6 +72,10 @@ private:
     int64_t clockOffsetMs_ = 0;
     double lastPacedMs_ = -1.0;  // when the previous paced present went out
     int gameWidth_ = 800, gameHeight_ = 600;  // the screen the game draws into
+    double windowScaleX_ = 0, windowScaleY_ = 0;  // window pixels per pixel of the game's screen
+    int viewWidth_ = 0, viewHeight_ = 0;  // the picture's rectangle in the window
+    std::vector<TilePiece> pieces_;        // of the frame being drawn
+    static constexpr int kTiledArea = 128 * 128;  // frames this large are drawn tile by tile
 };
 
 }  // namespace platform
