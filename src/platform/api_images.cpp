@@ -60,11 +60,13 @@ void CenterImagePivot(const ImagePtr& image) {
 }
 
 void DrawImageFrame(const ImagePtr& image, float x, float y, int frame) {
+    if (!platform::ActiveBackend().Draws()) return;
     if (!image || frame < 0 || frame >= image->frameCount() || !image->frames[frame]) return;
     DrawFrameAt(*image, *image->frames[frame], x, y, platform::CurrentDrawState());
 }
 
 void DrawString(const std::string& text, float x, float y) {
+    if (!platform::ActiveBackend().Draws()) return;
     const platform::DrawState& state = platform::CurrentDrawState();
     const ImagePtr& font = platform::ActiveBackend().FontImage();
     platform::LayoutText(text, x, y, state.scaleX, [&](int glyph, float gx, float gy) {
@@ -73,6 +75,7 @@ void DrawString(const std::string& text, float x, float y) {
 }
 
 void DrawStringOutline(const std::string& text, float x, float y) {
+    if (!platform::ActiveBackend().Draws()) return;
     platform::DrawState ring = platform::CurrentDrawState();
     ring.red = ring.green = ring.blue = 255;
     const ImagePtr& outline = platform::ActiveBackend().FontOutlineImage();

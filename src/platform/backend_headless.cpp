@@ -7,6 +7,7 @@
 #include "platform/ogg_decode.h"
 #include "platform/png_decode.h"
 #include "platform/sound_data.h"
+#include "platform/sound_worker.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
@@ -44,6 +45,7 @@ void HeadlessBackend::LookAtTheSystem() {
     clock_.Poll();
     audioDevice_->Pull();
     audio_->Poll();
+    mixer_->Refill();
 }
 
 void HeadlessBackend::PumpEvents() { LookAtTheSystem(); }
@@ -134,12 +136,13 @@ void HeadlessBackend::DrawFrame(const FrameData& frame, const Quad& quad, const 
     RasterizeFrame(screen_, own->pixels, quad, state);
 }
 
-void HeadlessBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
-                                  std::size_t size) {
+void HeadlessBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
+                                  const unsigned char* bytes, std::size_t size, bool streamed) {
     // Tests need sounds ready at once, so no worker thread here.
-    if (soundDecodingEnabled_) {
-        OggStream stream(bytes, size);
-        data->samples = stream.DecodeAll();
+    try {
+        DecodeSoundNow(*data, bytes, size, streamed && soundDecodingEnabled_, soundDecodingEnabled_);
+    } catch (const std::exception& e) {
+        throw AssetError("cannot decode sound " + name + ": " + e.what());
     }
     data->ready.store(true, std::memory_order_release);
 }

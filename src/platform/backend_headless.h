@@ -37,8 +37,9 @@ public:
     std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
                                          const PictureOrigin& origin) override;
     void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
-    void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
-                     std::size_t size) override;
+    bool Draws() const override { return drawingEnabled_; }
+    void DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
+                     const unsigned char* bytes, std::size_t size, bool streamed) override;
     int64_t ClockMs() override { return clock_.Now(); }
     void SleepMs(int ms) override;
 

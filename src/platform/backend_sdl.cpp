@@ -65,6 +65,10 @@ SdlBackend::SdlBackend() : clockStart_(std::chrono::steady_clock::now()) {
     // different small reading; it stays far from the 32-bit limit for weeks.
     using namespace std::chrono;
     clockOffsetMs_ = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000000;
+    // Silent but on time from the start; the device itself is opened after the first frame.
+    auto device = std::make_unique<SdlAudioDevice>();
+    audioDevice_ = device.get();
+    audio_ = std::make_unique<AudioOutput>(mixer_, [this] { return ClockMs(); }, std::move(device), true);
 }
 
 SdlBackend::~SdlBackend() {
@@ -78,16 +82,6 @@ SdlBackend::~SdlBackend() {
     for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
-}
-
-Mixer& SdlBackend::Audio() {
-    if (!audio_) {
-        auto device = std::make_unique<SdlAudioDevice>();
-        audioDevice_ = device.get();
-        audio_ = std::make_unique<AudioOutput>(mixer_, [this] { return ClockMs(); }, std::move(device), true);
-        audio_->Open();
-    }
-    return *mixer_;
 }
 
 void SdlBackend::SetWindowTitle(const std::string& title) {
@@ -247,12 +241,29 @@ void SdlBackend::PresentFrame(int sync) {
     if (!framePresented_) {
         framePresented_ = true;
         if (worker_) worker_->Begin();
+        audio_->OpenInBackground();
     }
     PumpEvents();
 }
 
 void SdlBackend::PumpEvents() {
-    if (audio_) audio_->Poll();
+    // Every key query of a pass asks; the window system is asked at most once a millisecond,
+    // which for the play loop is once a pass or less. A pass is never left without news
+    // for long, so no loop of the game can miss a key. Events already queued (keys the
+    // program posted itself) are taken at once all the same.
+    const auto now = std::chrono::steady_clock::now();
+    if (pumped_ && now - lastPump_ < std::chrono::milliseconds(1)) {
+        if (!videoStarted_) return;
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(event);
+        return;
+    }
+    pumped_ = true;
+    lastPump_ = now;
+    audio_->Poll();
+    mixer_->Refill();
+    if (worker_)
+        if (std::string failure = worker_->TakeFailure(); !failure.empty()) throw AssetError(failure);
     if (!videoStarted_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -455,13 +466,13 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
     }
 }
 
-void SdlBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
-                             std::size_t size) {
+void SdlBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
+                             const unsigned char* bytes, std::size_t size, bool streamed) {
     if (!worker_) {
         worker_ = std::make_unique<SoundWorker>();
         if (framePresented_) worker_->Begin();
     }
-    worker_->Enqueue(data, bytes, size);
+    worker_->Enqueue(data, name, bytes, size, streamed);
 }
 
 void SdlBackend::SoundWanted(const std::shared_ptr<SoundData>& data) {

@@ -25,7 +25,6 @@ public:
     SdlBackend();
     ~SdlBackend() override;
 
-    Mixer& Audio() override;
     void SetWindowTitle(const std::string& title) override;
     bool OpenWindow(int width, int height, int depth, int hertz, int flags) override;
     void ClearScreen() override;
@@ -35,8 +34,8 @@ public:
     std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
                                          const PictureOrigin& origin) override;
     void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
-    void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
-                     std::size_t size) override;
+    void DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
+                     const unsigned char* bytes, std::size_t size, bool streamed) override;
     void SoundWanted(const std::shared_ptr<SoundData>& data) override;
     int64_t ClockMs() override;
     void SleepMs(int ms) override;
@@ -67,11 +66,13 @@ private:
     SDL_Window* window_ = nullptr;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // the gamepads plugged in
     std::shared_ptr<SdlRenderer> renderer_;
-    std::unique_ptr<AudioOutput> audio_;  // made when a sound is first loaded
+    std::unique_ptr<AudioOutput> audio_;  // the device opens once the first frame is out
     SdlAudioDevice* audioDevice_ = nullptr;  // owned by audio_
     std::unique_ptr<SoundWorker> worker_;
-    bool framePresented_ = false;  // sounds decode only once the first frame is out
+    bool framePresented_ = false;  // sounds decode and the device opens only once it is out
     std::chrono::steady_clock::time_point clockStart_;
+    bool pumped_ = false;
+    std::chrono::steady_clock::time_point lastPump_;  // when the window system was last asked
     int64_t clockOffsetMs_ = 0;
     double lastPacedMs_ = -1.0;  // when the previous paced present went out
     int gameWidth_ = 800, gameHeight_ = 600;  // the screen the game draws into
