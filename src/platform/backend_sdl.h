@@ -48,6 +48,9 @@ private:
     bool HandleWindowKey(const SDL_KeyboardEvent& key);  // fullscreen switch: not the game's
     void FitPictureToWindow();
     void RedrawLastFrame();  // the window was resized or uncovered
+    // Copies the pieces_ of the frame, drawn as `look`, whose top-left lands on (left, top).
+    void DrawPieces(const SdlFrame& frame, SDL_Texture* texture, const FrameLook& look, int left, int top,
+                    SDL_BlendMode blend);
 
     // What the frame being drawn and the frame last shown are made of, to show the last one
     // again when the window changes while the game is not drawing (it may be waiting for a key).
