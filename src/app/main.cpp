@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", versionText().c_str());
         return ExitStatus::NORMAL;
     }
+    UsePlayerSettings();  // the command line wins over the file for this run
     ChooseWindow(line.fullscreen, line.windowScale);
     if (recordsOrReplays(args)) {
         InstallStopSignals();

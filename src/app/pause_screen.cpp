@@ -21,6 +21,10 @@ void drawCentred(const std::string& text, float scale, float y) {
 
 }  // namespace
 
+std::string pauseHint() {
+    return "press " + KeyNameFor(Keys::P) + " to resume, " + KeyNameFor(Keys::ESCAPE) + " to quit";
+}
+
 void drawPauseScreen() {
     // The white flash's picture covers the screen; tinted black it darkens the scene beneath.
     SetColor(0, 0, 0);
@@ -32,6 +36,6 @@ void drawPauseScreen() {
     SetAlpha(1);
     const float middle = Constants::SCREEN_HEIGHT / 2.0f;
     drawCentred("PAUSED", kTitleScale, middle - 16 * kTitleScale);
-    drawCentred(kPauseHint, kHintScale, middle + 16);
+    drawCentred(pauseHint(), kHintScale, middle + 16);
     SetDrawScale(1, 1);
 }

@@ -4,6 +4,7 @@
 #include "platform/font_picture.h"
 #include "platform/image_cut.h"
 #include "platform/mixer.h"
+#include "platform/player_settings.h"
 
 namespace platform {
 namespace {
@@ -15,11 +16,37 @@ std::unique_ptr<Backend>& Active() {
 
 }  // namespace
 
-Backend::Backend() : mixer_(Mixer::Create(kMasterGain)) {}
+Backend::Backend() : mixer_(Mixer::Create(kMasterGain)) {
+    const Settings& settings = ActiveSettings();
+    mixer_->SetVolumes(settings.musicVolume / 100.0f, settings.effectsVolume / 100.0f);
+}
 
 Backend::~Backend() { mixer_->Detach(); }
 
 Mixer& Backend::Audio() { return *mixer_; }
+
+namespace {
+
+// A key from a pad arrives as from the keyboard, typing its character too: A or Start then
+// also goes on from the intro text, which waits for a character.
+PadKeys::KeySink KeysInto(InputState& input) {
+    return [&input](int key, bool down) {
+        if (!down) {
+            input.KeyUp(key);
+            return;
+        }
+        input.KeyDown(key);
+        if (int c = TypedCharOfKey(key)) input.TypeChar(c);
+    };
+}
+
+}  // namespace
+
+void Backend::PadButtonChanged(int pad, PadButton button, bool down) { pads_.Button(pad, button, down, KeysInto(input_)); }
+
+void Backend::PadAxisMoved(int pad, PadAxis axis, int value) { pads_.Axis(pad, axis, value, KeysInto(input_)); }
+
+void Backend::PadUnplugged(int pad) { pads_.Removed(pad, KeysInto(input_)); }
 
 const ImagePtr& Backend::FontImage() {
     if (!font_) font_ = CutFontImage(*this);

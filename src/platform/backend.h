@@ -13,6 +13,7 @@
 #include "platform/draw_geometry.h"
 #include "platform/draw_state.h"
 #include "platform/input_state.h"
+#include "platform/pad_keys.h"
 #include "platform/platform.h"
 
 // One frame's picture in the form its backend draws it from.
@@ -55,6 +56,11 @@ public:
     virtual void ClearScreen() = 0;
     virtual void PresentFrame(int sync) = 0;
 
+    // Gamepads: the backend passes on what their buttons and sticks do; the game gets the keys.
+    void PadButtonChanged(int pad, PadButton button, bool down);
+    void PadAxisMoved(int pad, PadAxis axis, int value);
+    void PadUnplugged(int pad);
+
     // Input: moves pending window messages into Input().
     virtual void PumpEvents() = 0;
     // WaitForKey's pause between two polls. Must end some time: a backend that can tell the
@@ -79,6 +85,7 @@ public:
 
 protected:
     InputState input_;
+    PadKeys pads_;
     ClockHold gameClock_;
     std::shared_ptr<Mixer> mixer_;
 

@@ -9,6 +9,7 @@
 #include "platform/art_viewport.h"
 #include "platform/display_loss.h"
 #include "platform/mixer.h"
+#include "platform/player_settings.h"
 #include "platform/sdl_audio_device.h"
 #include "platform/sdl_capture.h"
 #include "platform/sdl_keymap.h"
@@ -74,6 +75,7 @@ SdlBackend::~SdlBackend() {
         SDL_DestroyRenderer(renderer_->renderer);
         renderer_->renderer = nullptr;
     }
+    for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -151,6 +153,9 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     SDL_SetWindowMinimumSize(window_, kArtWidth, kArtHeight);
     FitPictureToWindow();
     SDL_StartTextInput();
+    // Pads plugged in already are announced as added, like those plugged in later. Without the
+    // subsystem the game still plays from the keyboard.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     ClearScreen();
     return true;
 }
@@ -196,9 +201,18 @@ bool SdlBackend::HandleWindowKey(const SDL_KeyboardEvent& key) {
         return false;
     if (key.type == SDL_KEYDOWN && !key.repeat && window_) {
         const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+            RememberFullscreen(!fullscreen);
     }
     return true;
+}
+
+void SdlBackend::RememberWindowSize() {
+    // Only a window the player sized: a fullscreen one says nothing about the window wanted.
+    if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    RememberWindowScale(FitArt(width, height).artScale);
 }
 
 void SdlBackend::ClearScreen() {
@@ -248,7 +262,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN: {
         if (HandleWindowKey(event.key)) return;
-        int key = VirtualKeyOf(event.key.keysym.sym);
+        int key = GameKeyOf(VirtualKeyOf(event.key.keysym.sym));
         if (key == 0) return;
         if (event.key.repeat) input_.KeyRepeat(key);
         else input_.KeyDown(key);
@@ -258,7 +272,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     }
     case SDL_KEYUP: {
         if (HandleWindowKey(event.key)) return;
-        int key = VirtualKeyOf(event.key.keysym.sym);
+        int key = GameKeyOf(VirtualKeyOf(event.key.keysym.sym));
         if (key != 0) input_.KeyUp(key);
         return;
     }
@@ -267,8 +281,16 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         return;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.LoseFocus();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RememberWindowSize();
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
             RedrawLastFrame();
+        return;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        HandlePadEvent(event);
         return;
     case SDL_QUIT:  // also sent when the last window's close button is pressed
         input_.RequestClose();
@@ -279,6 +301,60 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             // A device opened later may get the same id; older news must not close it.
             SDL_FlushEvent(SDL_AUDIODEVICEREMOVED);
         }
+        return;
+    default:
+        return;
+    }
+}
+
+namespace {
+
+PadButton PadButtonOf(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::SOUTH;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::EAST;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::WEST;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::NORTH;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::START;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::BACK;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPAD_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPAD_RIGHT;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPAD_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPAD_DOWN;
+    default: return PadButton::OTHER;
+    }
+}
+
+PadAxis PadAxisOf(Uint8 axis) {
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) return PadAxis::LEFT_X;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) return PadAxis::LEFT_Y;
+    return PadAxis::OTHER;
+}
+
+}  // namespace
+
+void SdlBackend::HandlePadEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:  // `which` is a device index here, an instance id elsewhere
+        if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+            if (!controllers_.emplace(id, controller).second) SDL_GameControllerClose(controller);  // open already
+        }
+        return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        PadUnplugged(event.cdevice.which);
+        if (auto found = controllers_.find(event.cdevice.which); found != controllers_.end()) {
+            SDL_GameControllerClose(found->second);
+            controllers_.erase(found);
+        }
+        return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        PadButtonChanged(event.cbutton.which, PadButtonOf(event.cbutton.button),
+                         event.type == SDL_CONTROLLERBUTTONDOWN);
+        return;
+    case SDL_CONTROLLERAXISMOTION:
+        PadAxisMoved(event.caxis.which, PadAxisOf(event.caxis.axis), event.caxis.value);
         return;
     default:
         return;

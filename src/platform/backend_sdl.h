@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +46,10 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
+    void HandlePadEvent(const SDL_Event& event);
     bool HandleWindowKey(const SDL_KeyboardEvent& key);  // fullscreen switch: not the game's
     void FitPictureToWindow();
+    void RememberWindowSize();  // the player resized the window: its scale goes into the settings
     void RedrawLastFrame();  // the window was resized or uncovered
     // Copies the pieces_ of the frame, drawn as `look`, whose top-left lands on (left, top).
     void DrawPieces(const SdlFrame& frame, SDL_Texture* texture, const FrameLook& look, int left, int top,
@@ -65,6 +68,7 @@ private:
     std::string title_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // the gamepads plugged in
     std::shared_ptr<SdlRenderer> renderer_;
     std::unique_ptr<AudioOutput> audio_;  // made when a sound is first loaded
     SdlAudioDevice* audioDevice_ = nullptr;  // owned by audio_

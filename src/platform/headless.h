@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pad_keys.h"
+
 namespace headless {
 
 // Replaces the active backend with a fresh headless one: clock at 0, no keys, empty queues,
@@ -24,6 +26,13 @@ void SetMsPerPoll(int64_t ms);
 // Scripted input: takes effect at once, through the same event queue and key tables as real input.
 void PressKey(int key);      // key-down event; typed character for printable keys (Z types 'z')
 void ReleaseKey(int key);
+// A key of the keyboard, as the real window passes it on: through the player's key bindings.
+void PressKeyboardKey(int key);
+void ReleaseKeyboardKey(int key);
+// A gamepad's button or left stick (-32768..32767), as SDL reports them; `pad` tells pads apart.
+void PadButton(platform::PadButton button, bool down, int pad = 0);
+void PadAxis(platform::PadAxis axis, int value, int pad = 0);
+void UnplugPad(int pad = 0);
 void TypeChar(int c);        // a typed character without a key event
 void RequestClose();         // the window's close button
 void LoseFocus();            // another window takes the keyboard

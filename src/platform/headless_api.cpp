@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/player_settings.h"
 #include "platform/backend_headless.h"
 #include "platform/headless.h"
 #include "platform/png_encode.h"
@@ -30,6 +31,17 @@ void PressKey(int key) {
 }
 
 void ReleaseKey(int key) { Active().Input().KeyUp(key); }
+
+void PressKeyboardKey(int key) {
+    if (int gameKey = platform::GameKeyOf(key)) PressKey(gameKey);
+}
+
+void ReleaseKeyboardKey(int key) {
+    if (int gameKey = platform::GameKeyOf(key)) ReleaseKey(gameKey);
+}
+void PadButton(platform::PadButton button, bool down, int pad) { Active().PadButtonChanged(pad, button, down); }
+void PadAxis(platform::PadAxis axis, int value, int pad) { Active().PadAxisMoved(pad, axis, value); }
+void UnplugPad(int pad) { Active().PadUnplugged(pad); }
 void TypeChar(int c) { Active().Input().TypeChar(c); }
 void RequestClose() { Active().Input().RequestClose(); }
 void LoseFocus() { Active().Input().LoseFocus(); }

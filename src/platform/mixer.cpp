@@ -81,13 +81,13 @@ void SettleEnd(Voice& voice, std::size_t length) {
     }
 }
 
-void RenderVoice(Voice& voice, const SoundData& data, float* out, int frames) {
+void RenderVoice(Voice& voice, const SoundData& data, float* out, int frames, float musicGain, float effectsGain) {
     const std::size_t length = data.Frames();
     const int channels = data.channels;
     const std::int16_t* samples = data.samples.data();
     const bool loops = voice.sound->loops;
     const double step = StepOf(voice, data);
-    const float volume = voice.twin ? 0.0f : voice.volume;
+    const float volume = voice.twin ? 0.0f : voice.volume * (loops ? musicGain : effectsGain);
     const float gainLeft = volume * std::min(1.0f, 1.0f - voice.pan) * kSampleScale;
     const float gainRight = volume * std::min(1.0f, 1.0f + voice.pan) * kSampleScale;
 
@@ -249,13 +249,19 @@ void Mixer::SetHeld(bool held) {
     held_ = held;
 }
 
+void Mixer::SetVolumes(float music, float effects) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    musicGain_ = std::clamp(music, 0.0f, 1.0f);
+    effectsGain_ = std::clamp(effects, 0.0f, 1.0f);
+}
+
 void Mixer::Mix(float* stereo, int frames) {
     std::fill(stereo, stereo + 2 * static_cast<std::size_t>(frames), 0.0f);
     std::lock_guard<std::mutex> lock(mutex_);
     if (held_) return;
     for (const auto& voice : active_) {
         if (!Audible(*voice)) continue;
-        if (const SoundData* data = ReadyData(*voice)) RenderVoice(*voice, *data, stereo, frames);
+        if (const SoundData* data = ReadyData(*voice)) RenderVoice(*voice, *data, stereo, frames, musicGain_, effectsGain_);
     }
     for (int i = 0; i < 2 * frames; ++i) stereo[i] = SoftLimit(stereo[i] * masterGain_);
 }

@@ -50,6 +50,8 @@ public:
     int ActiveVoices() const;  // voices playing, cued or paused
     // Held, every voice stays where it is and nothing is heard; released, all play on.
     void SetHeld(bool held);
+    // The player's loudness for the music (the sound that loops) and for every other sound, 0..1.
+    void SetVolumes(float music, float effects);
 
 private:
     friend class MixerChannel;
@@ -71,6 +73,7 @@ private:
     int64_t clockMs_ = 0;  // the clock reading voices have been advanced to
     StartHook startHook_;
     float masterGain_ = 1.0f;
+    float musicGain_ = 1.0f, effectsGain_ = 1.0f;
     bool held_ = false;
 };
 

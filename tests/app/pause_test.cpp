@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/states.h"
 #include "app/globals.h"
@@ -19,6 +20,7 @@
 #include "player/battlebot.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/player_settings.h"
 #include "support/game_fixture.h"
 #include "support/scripted_game.h"
 
@@ -140,7 +142,16 @@ TEST(Pause, ThePausedScreenIsDimmedAndSaysHowToGoOn) {
     for (int y = 200; y < 340; ++y)
         for (int x = 0; x < 800; ++x) white += headless::Pixel(x, y) == 0xFFFFFFFFu;
     EXPECT_GT(white, 500);
-    EXPECT_NE(std::string(kPauseHint).find("P to resume"), std::string::npos);
+    EXPECT_EQ(pauseHint(), "press P to resume, Escape to quit");
+}
+
+TEST(Pause, TheHintNamesTheKeysThePlayerPutThePauseAndTheQuitOn) {
+    std::vector<platform::SettingsWarning> warnings;
+    platform::UseSettings(platform::ParseSettings("key_pause = F5\nkey_quit = Q\n", warnings), "");
+    EXPECT_EQ(pauseHint(), "press F5 to resume, Q to quit");
+    platform::UseSettings(platform::ParseSettings("key_pause = Space\n", warnings), "");
+    EXPECT_EQ(pauseHint(), "press Space to resume, Escape to quit");
+    platform::UseSettings(platform::Settings(), "");
 }
 
 TEST(Pause, EscapeOrClosingTheWindowQuitsFromThePause) {

@@ -3,6 +3,7 @@
 
 XCLOSE=${XCLOSE:?set XCLOSE to the xclose helper}
 WORK=$(mktemp -d)
+export XDG_CONFIG_HOME="$WORK/config"  # the game reads and writes its settings here, never the player's own
 GAME_PID=""
 X_PID=""
 

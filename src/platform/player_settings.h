@@ -1,0 +1,40 @@
+#pragma once
+// The settings file of this player, $XDG_CONFIG_HOME/quendravox/settings (or
+// ~/.config/quendravox/settings), and the settings the running game goes by. The file is only
+// ever written when the player changes something in the game itself.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/settings.h"
+
+namespace platform {
+
+// Where the file is for these two environment variables (either may be null or empty); "" when
+// neither says where.
+std::string SettingsPathFor(const char* xdgConfigHome, const char* home);
+
+// The settings in the file at `path`; the defaults, silently, when there is none. Each line not
+// understood is reported on `warnings` as "<path>:<line>: <what is wrong>".
+Settings LoadSettings(const std::string& path, std::FILE* warnings);
+
+// Sets one setting in the file and keeps every other line, making the folder if need be. The
+// new text goes into a file beside it that is then renamed over it, so the file is never seen
+// half written. False when it could not be written.
+bool SaveSetting(const std::string& path, std::string_view name, std::string_view value);
+
+// The settings this run goes by and the file they came from ("": nothing is ever written).
+// The sounds' loudness takes effect with the next backend made.
+void UseSettings(const Settings& settings, const std::string& path);
+const Settings& ActiveSettings();
+
+// The player changed the window in the game. Written to the file when the file said otherwise.
+void RememberFullscreen(bool fullscreen);
+void RememberWindowScale(int scale);
+
+// The key the game reads when the player presses keyboard key `key`, as the bindings say; 0
+// when that key does nothing (its action was moved to another key).
+int GameKeyOf(int key);
+
+}  // namespace platform
