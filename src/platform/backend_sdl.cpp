@@ -22,7 +22,7 @@ namespace platform {
 namespace {
 
 constexpr double kSixtiethMs = 1000.0 / 60.0;
-constexpr double kTextureBudgetBytes = 12 << 20;  // for the 800 x 600 window
+constexpr double kTextureBudgetBytes = 10 << 20;  // for the 800 x 600 window
 
 
 SDL_BlendMode SdlBlendOf(int mode) {
@@ -451,12 +451,18 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
     const int drawnFrom = mode == Blend::MASK ? 128 : 1;
     const int wholeFrom = !copiesOpaque ? 256 : mode == Blend::MASK ? 128 : 255;
     PiecesToDraw(own->Tiles(), own->Width(), own->Height(), drawnFrom, wholeFrom, pieces_);
+    DrawPieces(*own, texture, look, left, top, blend);
+}
+
+void SdlBackend::DrawPieces(const SdlFrame& frame, SDL_Texture* texture, const FrameLook& look, int left, int top,
+                            SDL_BlendMode blend) {
     const SDL_Rect view{0, 0, viewWidth_, viewHeight_};
+    const int sx = look.scaleX, sy = look.scaleY;
     SDL_BlendMode current = SDL_BLENDMODE_INVALID;
     for (const TilePiece& piece : pieces_) {
         // The piece's place in the texture, which is mirrored when the frame is.
-        const int tx = look.mirrorX ? (own->Width() - piece.x - piece.width) * sx : piece.x * sx;
-        const int ty = look.mirrorY ? (own->Height() - piece.y - piece.height) * sy : piece.y * sy;
+        const int tx = look.mirrorX ? (frame.Width() - piece.x - piece.width) * sx : piece.x * sx;
+        const int ty = look.mirrorY ? (frame.Height() - piece.y - piece.height) * sy : piece.y * sy;
         const SDL_Rect source{tx, ty, piece.width * sx, piece.height * sy};
         const SDL_Rect target{left + tx, top + ty, source.w, source.h};
         if (!SDL_HasIntersection(&target, &view)) continue;

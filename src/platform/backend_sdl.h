@@ -50,6 +50,9 @@ private:
     void FitPictureToWindow();
     void RememberWindowSize();  // the player resized the window: its scale goes into the settings
     void RedrawLastFrame();  // the window was resized or uncovered
+    // Copies the pieces_ of the frame, drawn as `look`, whose top-left lands on (left, top).
+    void DrawPieces(const SdlFrame& frame, SDL_Texture* texture, const FrameLook& look, int left, int top,
+                    SDL_BlendMode blend);
 
     // What the frame being drawn and the frame last shown are made of, to show the last one
     // again when the window changes while the game is not drawing (it may be waiting for a key).
