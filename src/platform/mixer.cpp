@@ -81,12 +81,12 @@ void SettleEnd(Voice& voice, std::size_t length) {
     }
 }
 
-// The voice's gains on each side, from 16-bit samples to the float mix.
 // The player's loudness for music (the sound that loops) and for every other sound.
 struct PlayerVolumes {
     float music = 1.0f, effects = 1.0f;
 };
 
+// The voice's gains on each side, from 16-bit samples to the float mix.
 void GainsOf(const Voice& voice, const PlayerVolumes& player, float& left, float& right) {
     const float volume = voice.twin ? 0.0f : voice.volume * (voice.sound->loops ? player.music : player.effects);
     left = volume * std::min(1.0f, 1.0f - voice.pan) * kSampleScale;
