@@ -1,30 +1,41 @@
-// Measures the game itself on the real window: time from process start to the first presented
-// frame (the title screen), drawn frames and logic steps per second in the frame loop with two
-// full-screen layers and fifteen sprites, and peak memory. Prints one "name value" per line.
+// The game's logic and headless drawing on their own, without a window, timed on the real
+// clock:
+//   headless_frame_ms    one pass of the game (a logic step, then the frame drawn into the
+//                        headless framebuffer and presented) in the Drillpod with the robot and
+//                        fourteen droids, averaged over many passes
+//   headless_sim_s       simulated seconds of autopilot games in 1 ms logic steps, nothing
+//                        drawn, one seed after another until SIMULATED-MINUTES have passed
+//   headless_wall_s      real seconds those games took (their start-up not counted)
+//   headless_x_realtime  the two divided: how many times faster than real time the game runs
+//
+// usage: game_bench [SIMULATED-MINUTES [FRAMES]]   (10 minutes and 600 frames unless given;
+// 0 frames leaves the frame figure out, for profiling the logic alone)
 
-#include <sys/resource.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "actors/object.h"
 #include "app/constants.h"
 #include "app/delta.h"
 #include "app/globals.h"
 #include "app/program.h"
-#include "app/utils.h"
 #include "assets/embedded_files.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
-#include "bench/process_clock.h"
+#include "autopilot/headless_run.h"
+#include "effects/shake.h"
 #include "input/input.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/battlebot.h"
+#include "world/exit_finder.h"
 #include "world/room.h"
 
 namespace {
 
-// A droid-sized sprite standing still, so the frame holds as many sprites as the baseline.
+// A droid-sized sprite standing still.
 struct StandingSprite : tObject {
     void draw() override {
         SetDrawScale(2.0f * facing, 2);
@@ -34,27 +45,13 @@ struct StandingSprite : tObject {
     }
 };
 
-}  // namespace
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
-int main() {
-    UseSdlBackend();
-    registerEmbeddedFiles();
-    Sfx::Load();
-    SetWindowTitle("Quendravox");
-    if (!OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0)) {
-        std::fprintf(stderr, "game_bench: cannot open a window\n");
-        return 1;
-    }
-    SetBlend(3);
-    tGfx::Init();
-    ImagePtr title = LoadImageFile("incbin::Gfx\\Intro\\titleScreen.png", 0);
-    ClearScreen();
-    SetDrawScale(2, 2);
-    DrawImageFrame(title, 0, 0, 0);
-    PresentFrame(0);
-    std::printf("first_frame_ms %.1f\n", msSinceProcessStart());
-
-    input = std::make_shared<tInput>();
+double HeadlessFrameMs(int frames) {
+    headless::SetDrawingEnabled(true);
+    headless::SetMsPerPoll(0);
     program = tProgram::Create();
     Delta::Start();
     program->room = tRoom::loadDrillpod();
@@ -68,24 +65,64 @@ int main() {
         sprite->currentRoom = program->room;
         program->list.AddLast(sprite);
     }
-
-    const int64_t seconds = 5;
-    long steps = 0, frames = 0;
-    const int64_t start = ClockMs();
-    while (ClockMs() - start < seconds * 1000) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        headless::AdvanceMs(16);
         program->update();
-        ++steps;
-        if (timerElapsed(program->flipTimer, 2)) {
-            ClearScreen();
-            program->draw();
-            PresentFrame(0);
-            ++frames;
-        }
+        ClearScreen();
+        program->draw();
+        PresentFrame(0);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("frames_per_second %.1f\n", frames / double(seconds));
-    std::printf("steps_per_second %.1f\n", steps / double(seconds));
-    std::printf("peak_memory_mb %.1f\n", usage.ru_maxrss / 1024.0);
+    return SecondsSince(start) * 1000.0 / frames;
+}
+
+// A fresh game on a fresh headless backend, as the program starts one; the pictures and
+// sounds stay loaded.
+void NewGame(int seed) {
+    headless::Use();
+    OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);
+    SetBlend(3);
+    SeedRandom(seed);
+    Sfx::musicChannel = AllocChannel();
+    gameCompleted = 0;
+    robotsUsed = 1;
+    tShake::offsetX = tShake::offsetY = 0;
+    tShake::magnitude = tShake::decay = 0;
+    tShake::duration = tShake::endTime = 0;
+    tShake::nextJolt = 0;
+    tExitFinder::exitFinderTimer = 0;
+    input = std::make_shared<tInput>();
+    program = tProgram::Create();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double minutes = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const int frames = argc > 2 ? std::atoi(argv[2]) : 600;
+    headless::Use();
+    registerEmbeddedFiles();
+    Sfx::Load();
+    OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);
+    SetBlend(3);
+    SeedRandom(1);
+    tGfx::Init();
+    input = std::make_shared<tInput>();
+    if (frames > 0) std::printf("headless_frame_ms %.4f\n", HeadlessFrameMs(frames));
+
+    const int64_t wantedMs = static_cast<int64_t>(minutes * 60 * 1000);
+    int64_t simulatedMs = 0;
+    double wallSeconds = 0;
+    for (int seed = 1; simulatedMs < wantedMs; ++seed) {
+        NewGame(seed);
+        autopilot::HeadlessRun run;
+        run.stepMs = 1;
+        run.limitMs = wantedMs - simulatedMs;
+        const autopilot::RunReport report = autopilot::playHeadless(run);
+        simulatedMs += std::max<int64_t>(report.totalMs, 1);
+        wallSeconds += report.wallSeconds;
+    }
+    std::printf("headless_sim_s %.1f\nheadless_wall_s %.3f\nheadless_x_realtime %.0f\n", simulatedMs / 1000.0,
+                wallSeconds, simulatedMs / 1000.0 / wallSeconds);
     return 0;
 }

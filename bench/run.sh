@@ -1,32 +1,116 @@
 #!/usr/bin/env bash
-# Runs the bare SDL2 baseline and the game's bench in the same Xvfb, each three times, and
-# prints the median of every figure with the game's ratios to the baseline.
+# Measures the real game against the bare SDL2 baseline (bench/bare_sdl_baseline.cpp) on an
+# Xvfb display of its own, in interleaved runs (baseline, game, baseline, game, ...), once with
+# the renderer the game picks by itself and once with SDL_RENDER_DRIVER=opengl for both. Each
+# figure is a ratio taken run by run; the median and the range (min-max) over the runs are
+# printed with the target. Then the headless figures of bench/game_bench.cpp, against real
+# time and in absolute ms.
+#
+# usage: bench/run.sh [BUILD-DIR]
+#   BENCH_RUNS           runs of each kind (5 unless given; at least 5 make a median)
+#   BENCH_PLAY_SECONDS   seconds of play in each run (10 unless given; 300 for the 5-minute
+#                        memory figure)
+#   BENCH_SIM_MINUTES    simulated minutes of the headless autopilot game (10 unless given)
 set -euo pipefail
 build=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
-cmake --build "$build" --target game_bench bare_sdl_baseline -j"$(nproc)" >/dev/null
-runs=3
+runs=${BENCH_RUNS:-5}
+play=${BENCH_PLAY_SECONDS:-10}
+minutes=${BENCH_SIM_MINUTES:-10}
+cmake --build "$build" --target quendravox game_bench bare_sdl_baseline timed_exec -j"$(nproc)" >/dev/null
+game=$build/quendravox
+baseline=$build/bench/bare_sdl_baseline
+launch=$build/bench/timed_exec
 
-run() { xvfb-run -a -s "-screen 0 1024x768x24" env SDL_AUDIODRIVER=dummy "$@"; }
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-# Median of each "name value" line over several runs of a command.
-median_of_runs() {
-  for _ in $(seq "$runs"); do run "$@"; done |
-    sort -k1,1 -k2,2g |
-    awk -v n="$runs" '{v[$1] = v[$1] " " $2; c[$1]++}
-      END {for (k in v) {split(substr(v[k], 2), a, " "); print k, a[int((c[k] + 1) / 2)]}}' | sort
+# An X server on a display number it picks itself and tells us, so no other server is shared.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+export SDL_AUDIODRIVER=dummy  # both open the audio device; no sound card here
+
+value() { awk -v k="$2" '$1 == k {print $2}' "$1"; }
+
+# The game: the autopilot presses through the title and the intro (13.5 s), then plays in the
+# Drillpod; after $play seconds of play it is stopped as a window manager would (SIGTERM).
+run_game() {  # out-file [env...]
+  local out=$1; shift
+  env "$@" "$launch" "$game" --demo --window-scale 2 --timing-log "$out" >/dev/null 2>&1 &
+  local pid=$!
+  sleep "$(awk -v p="$play" 'BEGIN {print 14 + p}')"
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" || true
 }
 
-baseline=$(median_of_runs "$build/bench/bare_sdl_baseline" "$root/data")
-# Without a graphics card the game draws with SDL's software renderer: measure the bare program
-# that way too, so both sides of the ratio can draw the same way.
-software=$(median_of_runs env SDL_RENDER_DRIVER=software "$build/bench/bare_sdl_baseline" "$root/data")
-game=$(median_of_runs "$build/bench/game_bench")
+run_baseline() {  # out-file [env...]
+  local out=$1; shift
+  env "$@" "$launch" "$baseline" "$root/data" "$play" >"$out"
+}
 
-value() { printf '%s\n' "$1" | awk -v k="$2" '$1 == k {print $2}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-printf 'medians of %d runs\n\nbaseline (default renderer):\n%s\n\nbaseline (software renderer):\n%s\n\ngame:\n%s\n\n' \
-  "$runs" "$baseline" "$software" "$game"
-echo "first frame: game / baseline = $(ratio "$(value "$game" first_frame_ms)" "$(value "$baseline" first_frame_ms)") (expected <= 1.2)"
-echo "frames per second: game / baseline = $(ratio "$(value "$game" frames_per_second)" "$(value "$baseline" frames_per_second)"), game / software baseline = $(ratio "$(value "$game" frames_per_second)" "$(value "$software" frames_per_second)") (expected >= 0.9)"
-echo "peak memory: $(value "$game" peak_memory_mb) MB (expected < 64)"
+ratios=$work/ratios  # lines: figure ratio
+: >"$ratios"
+for renderer in default opengl; do
+  envs=()
+  [ "$renderer" = opengl ] && envs=(SDL_RENDER_DRIVER=opengl)
+  for i in $(seq "$runs"); do
+    b=$work/base-$renderer-$i g=$work/game-$renderer-$i
+    run_baseline "$b" "${envs[@]}"
+    run_game "$g" "${envs[@]}"
+    for k in title_ms play_fps peak_memory_mb; do
+      [ -n "$(value "$g" $k)" ] || { echo "bench: the game wrote no $k in run $i ($renderer)" >&2; exit 1; }
+    done
+    echo "fps_$renderer $(awk -v g="$(value "$g" play_fps)" -v b="$(value "$b" play_fps)" 'BEGIN {print g / b}')" >>"$ratios"
+    echo "title_$renderer $(awk -v g="$(value "$g" title_ms)" -v b="$(value "$b" title_ms)" 'BEGIN {print g / b}')" >>"$ratios"
+    echo "memory_$renderer $(value "$g" peak_memory_mb)" >>"$ratios"
+    echo "game_fps_$renderer $(value "$g" play_fps)" >>"$ratios"
+    echo "base_fps_$renderer $(value "$b" play_fps)" >>"$ratios"
+    echo "game_title_$renderer $(value "$g" title_ms)" >>"$ratios"
+    echo "base_title_$renderer $(value "$b" title_ms)" >>"$ratios"
+    echo "base_memory_$renderer $(value "$b" peak_memory_mb)" >>"$ratios"
+  done
+done
+
+for i in $(seq "$runs"); do
+  "$build/bench/game_bench" "$minutes" >"$work/headless-$i"
+  for k in headless_x_realtime headless_frame_ms headless_sim_s; do echo "$k $(value "$work/headless-$i" $k)" >>"$ratios"; done
+done
+
+# "median (min-max)" of one figure over the runs.
+summary() {
+  awk -v k="$1" '$1 == k {print $2}' "$ratios" | sort -g |
+    awk '{v[NR] = $1} END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                           printf "%.2f (%.2f-%.2f, %d runs)", m, v[1], v[NR], NR}'
+}
+median() { awk -v k="$1" '$1 == k {print $2}' "$ratios" | sort -g | awk '{v[NR] = $1} END {print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+verdict() { awk -v v="$1" -v t="$3" -v op="$2" 'BEGIN {ok = op == ">=" ? v >= t : v <= t; print ok ? "met" : "NOT met"}'; }
+line() {  # figure title op target
+  printf '%-58s %-32s target %s %s: %s\n' "$2" "$(summary "$1")" "$3" "$4" "$(verdict "$(median "$1")" "$3" "$4")"
+}
+
+echo "Quendravox bench: $runs interleaved runs, $play s of play each, on Xvfb $DISPLAY"
+echo "median (min-max) of each figure; ratios are game / bare SDL2 baseline, taken run by run"
+echo
+line fps_default "drawn fps in play, own renderer choice, game/baseline" ">=" 0.9
+line fps_opengl "drawn fps in play, SDL_RENDER_DRIVER=opengl, game/baseline" ">=" 0.9
+line title_default "title's first frame, game/baseline" "<=" 1.2
+line title_opengl "title's first frame on opengl, game/baseline" "<=" 1.2
+line memory_default "peak memory in $play s of play (MB)" "<=" 48
+line headless_x_realtime "headless autopilot game, 1 ms steps, x real time" ">=" 2000
+line headless_frame_ms "headless frame: step + draw + present (ms)" "<=" 0.6
+echo
+echo "absolute figures, median (min-max):"
+for k in game_fps_default base_fps_default game_fps_opengl base_fps_opengl game_title_default base_title_default \
+         game_title_opengl base_title_opengl base_memory_default memory_opengl headless_sim_s; do
+  printf '  %-22s %s\n' "$k" "$(summary "$k")"
+done

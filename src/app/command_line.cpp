@@ -23,6 +23,8 @@ constexpr std::string_view kUsage =
     "  --autopilot            let the autopilot play without a window, in virtual time, and report\n"
     "  --seed N               with --autopilot: seed the random numbers from N (1 unless given)\n"
     "  --step MS              with --autopilot: MS ms of game time per logic step (1 to 100; 16 unless given)\n"
+    "  --timing-log FILE      at the end, write into FILE the ms to the title's first frame, the frames\n"
+    "                         per second of play and the peak memory, one \"name value\" per line\n"
     "  --help                 print this list and end\n"
     "  --version              print the version and end\n";
 
@@ -30,6 +32,7 @@ constexpr std::string_view kStartRoom = "--start-room";
 constexpr std::string_view kWindowScale = "--window-scale";
 constexpr int kLargestWindowScale = 8;
 constexpr std::string_view kSeed = "--seed";
+constexpr std::string_view kTimingLog = "--timing-log";
 constexpr std::string_view kStep = "--step";
 constexpr int kLongestStepMs = 100;
 
@@ -134,6 +137,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return line;
             }
             numbersGiven = true;
+        } else if (takeValue(args, i, kTimingLog, value, missing)) {
+            if (missing || value.empty()) {
+                line.error = "--timing-log needs a file to write to";
+                return line;
+            }
+            line.timingLog = std::string(value);
         } else if (arg == "--headless") {
             // goes with --replay FILE
         } else if (arg == "--record" || arg == "--replay") {

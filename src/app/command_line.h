@@ -19,6 +19,7 @@ struct CommandLine {
     bool autopilot = false;   // --autopilot: it plays without a window, in virtual time
     int seed = 1;             // --seed: random numbers of an --autopilot game
     int stepMs = 16;          // --step: ms of program time per logic step of an --autopilot game
+    std::string timingLog;    // --timing-log FILE: write how fast the game ran into FILE at its end
 };
 
 // `args`: the arguments after the program's name. Options of record and replay (--record,

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/replay_command.h"
 #include "app/startup.h"
+#include "app/timing_log.h"
 #include "autopilot/demo.h"
 #include "autopilot/headless_run.h"
 #include "platform/exit_status.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
         return runReplayCommand(withoutWindowOptions(args));
     }
     if (line.autopilot) return autopilot::runAutopilotHeadless(line.seed, line.stepMs, line.start);
-    if (line.demo) return autopilot::runDemo(line.start);
-    return runQuendravox(line.start);
+    if (!line.timingLog.empty()) timing::Open(line.timingLog);
+    const int status = line.demo ? autopilot::runDemo(line.start) : runQuendravox(line.start);
+    if (!timing::Write()) std::fprintf(stderr, "Quendravox: cannot write the timing log %s\n", line.timingLog.c_str());
+    return status;
 }

@@ -39,11 +39,9 @@ std::string robotsUsedLine(uint8_t robots) {
            " used in the making of peace.";
 }
 
-void playIntro() {
+void playIntro(const std::function<void()>& whileTitleShows) {
+    // The title comes first of all; the rest is loaded while the player looks at it.
     ImagePtr title = screen("Gfx\\Intro\\titleScreen.png");
-    ImagePtr introText = screen("Gfx\\Intro\\introText.png");
-    ImagePtr fader = screen("Gfx\\End\\endFader.png");
-    ImagePtr systemsCheck = screen("Gfx\\Intro\\systemsCheck.png");
     SoundPtr jingle = LoadSound("incbin::Music/titleJingle.ogg", 0);
 
     SetBlend(3);
@@ -53,6 +51,10 @@ void playIntro() {
     PlayOnChannel(jingle, nullptr);
     drawScreen(title);
     PresentFrame(-1);
+    if (whileTitleShows) whileTitleShows();
+    ImagePtr introText = screen("Gfx\\Intro\\introText.png");
+    ImagePtr fader = screen("Gfx\\End\\endFader.png");
+    ImagePtr systemsCheck = screen("Gfx\\Intro\\systemsCheck.png");
     WaitForKey();
     ClearKeys();
     if (QuitPending()) return;

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/sequences.h"
+#include "app/timing_log.h"
 #include "assets/embedded_files.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
@@ -34,12 +35,21 @@ int startGameAt(const StartPoint& start, const std::function<void()>& beforeIntr
         }
         SetBlend(3);
         SeedRandom(ClockMs());
-        tGfx::Init();
         input = std::make_shared<tInput>();
         program = tProgram::Create();
         if (beforeIntro) beforeIntro();
+        if (timing::Active()) {
+            program->onPass = [inner = program->onPass] {
+                timing::PlayPass();
+                if (inner) inner();
+            };
+        }
 
-        playIntro();
+        // The game's pictures load behind the title, not before it.
+        playIntro([] {
+            timing::TitleShown();
+            tGfx::Init();
+        });
         if (QuitPending()) return ExitStatus::NORMAL;
         program->run(start);
         if (gameCompleted == 1 && !QuitPending()) playEnding();

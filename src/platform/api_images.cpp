@@ -12,12 +12,13 @@ namespace {
 struct LoadedPicture {
     std::string name;
     platform::Picture picture;
+    platform::PictureOrigin origin;
 };
 
 LoadedPicture LoadPicture(const std::string& incbinName) {
     platform::EmbeddedFile file = platform::FindEmbeddedFile(incbinName, "picture");
     try {
-        return {file.name, platform::DecodePng(file.bytes, file.size)};
+        return {file.name, platform::DecodePng(file.bytes, file.size), {file.bytes, file.size}};
     } catch (const std::exception& e) {
         throw AssetError("cannot decode picture " + file.name + ": " + e.what());
     }
@@ -36,14 +37,14 @@ ImagePtr LoadImageFile(const std::string& name, int flags) {
     LoadedPicture loaded = LoadPicture(name);
     const auto& picture = loaded.picture;
     return platform::CutImage(loaded.name, picture, picture.width, picture.height, 0, 1, flags,
-                              platform::ActiveBackend());
+                              platform::ActiveBackend(), loaded.origin);
 }
 
 ImagePtr LoadImageStrip(const std::string& name, int cellWidth, int cellHeight, int firstCell,
                         int cellCount, int flags) {
     LoadedPicture loaded = LoadPicture(name);
     return platform::CutImage(loaded.name, loaded.picture, cellWidth, cellHeight, firstCell, cellCount,
-                              flags, platform::ActiveBackend());
+                              flags, platform::ActiveBackend(), loaded.origin);
 }
 
 void SetImagePivot(const ImagePtr& image, float x, float y) {
@@ -59,11 +60,13 @@ void CenterImagePivot(const ImagePtr& image) {
 }
 
 void DrawImageFrame(const ImagePtr& image, float x, float y, int frame) {
+    if (!platform::ActiveBackend().Draws()) return;
     if (!image || frame < 0 || frame >= image->frameCount() || !image->frames[frame]) return;
     DrawFrameAt(*image, *image->frames[frame], x, y, platform::CurrentDrawState());
 }
 
 void DrawString(const std::string& text, float x, float y) {
+    if (!platform::ActiveBackend().Draws()) return;
     const platform::DrawState& state = platform::CurrentDrawState();
     const ImagePtr& font = platform::ActiveBackend().FontImage();
     platform::LayoutText(text, x, y, state.scaleX, [&](int glyph, float gx, float gy) {
@@ -72,6 +75,7 @@ void DrawString(const std::string& text, float x, float y) {
 }
 
 void DrawStringOutline(const std::string& text, float x, float y) {
+    if (!platform::ActiveBackend().Draws()) return;
     platform::DrawState ring = platform::CurrentDrawState();
     ring.red = ring.green = ring.blue = 255;
     const ImagePtr& outline = platform::ActiveBackend().FontOutlineImage();

@@ -3,29 +3,19 @@
 #include "platform/backend.h"
 #include "platform/embedded_store.h"
 #include "platform/mixer.h"
-#include "platform/ogg_decode.h"
 #include "platform/platform.h"
 #include "platform/sound_data.h"
 
 SoundPtr LoadSound(const std::string& name, int flags) {
     platform::EmbeddedFile file = platform::FindEmbeddedFile(name, "sound");
     auto data = std::make_shared<SoundData>();
-    try {
-        // Reading the headers now catches bytes that are no Ogg Vorbis at all; the samples
-        // may be decoded later.
-        platform::OggStream stream(file.bytes, file.size);
-        data->channels = stream.Channels();
-        data->rate = stream.Rate();
-    } catch (const std::exception& e) {
-        throw AssetError("cannot decode sound " + file.name + ": " + e.what());
-    }
-    auto& backend = platform::ActiveBackend();
-    backend.Audio();  // the device opens before anything plays
-    backend.DecodeSound(data, file.bytes, file.size);
+    const bool loops = (flags & 1) != 0;
+    // A looping sound is the music: long, so it is decoded while it plays, not held whole.
+    platform::ActiveBackend().DecodeSound(data, file.name, file.bytes, file.size, loops);
 
     auto sound = std::make_shared<TSound>();
     sound->name = file.name;
-    sound->loops = (flags & 1) != 0;
+    sound->loops = loops;
     sound->data = std::move(data);
     return sound;
 }

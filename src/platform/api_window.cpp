@@ -24,7 +24,16 @@ bool OpenWindow(int width, int height, int depth, int hertz, int flags) {
 
 void ClearScreen() { ActiveBackend().ClearScreen(); }
 
-void PresentFrame(int sync) { ActiveBackend().PresentFrame(sync); }
+namespace {
+int64_t g_framesPresented = 0;
+}  // namespace
+
+void PresentFrame(int sync) {
+    ActiveBackend().PresentFrame(sync);
+    ++g_framesPresented;
+}
+
+int64_t FramesPresented() { return g_framesPresented; }
 
 int CloseRequested() {
     auto& backend = ActiveBackend();

@@ -27,6 +27,16 @@ void AudioOutput::Open() {
     Try();
 }
 
+void AudioOutput::OpenInBackground() {
+    if (!retryInBackground_) {
+        Open();
+        return;
+    }
+    if (state_ != State::CLOSED) return;
+    state_ = State::TRYING;
+    tryThread_ = std::thread([this] { Try(); });
+}
+
 void AudioOutput::DeviceLost() {
     if (state_ != State::OPEN) return;
     device_->Close();

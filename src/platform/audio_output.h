@@ -40,6 +40,9 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     void Open();        // the first try, on the caller's thread
+    // The first try, on a thread of its own with `retryInBackground` (else as Open): opening a
+    // device can take a while, and nothing needs it before the first sound.
+    void OpenInBackground();
     void DeviceLost();  // the open device went away
     void Poll();        // on every look at the system: starts a due try
 

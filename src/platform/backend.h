@@ -30,6 +30,13 @@ struct CellRect {
     int x = 0, y = 0, width = 0, height = 0;  // px within the picture
 };
 
+// The PNG a picture was decoded from, kept for the whole run, so a backend may let the pixels
+// go and decode them again when it needs them. Empty for pictures made in memory.
+struct PictureOrigin {
+    const unsigned char* png = nullptr;
+    std::size_t size = 0;
+};
+
 class Backend {
 public:
     Backend();
@@ -62,13 +69,18 @@ public:
     virtual void WaitBetweenPolls() = 0;
 
     // Pictures.
-    virtual std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell) = 0;
+    virtual std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
+                                                 const PictureOrigin& origin) = 0;
     virtual void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) = 0;
+    // False while nothing drawn would be seen (headless with drawing off): drawing calls then
+    // return at once, without working out where the frames would go.
+    virtual bool Draws() const { return true; }
 
-    // Sounds: fill data->samples from the Ogg bytes (which stay valid for the whole run) and
-    // then set data->ready, now or later.
-    virtual void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
-                             std::size_t size) = 0;
+    // Sounds: read the headers of the Ogg bytes (which stay valid for the whole run), fill
+    // data->samples, or with `streamed` data->stream, and then set data->ready, now or later.
+    // Headers that are no Ogg Vorbis throw AssetError, now or at a later PumpEvents.
+    virtual void DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
+                             const unsigned char* bytes, std::size_t size, bool streamed) = 0;
     // A sound was asked to play: if it is still waiting to be decoded, decode it next.
     virtual void SoundWanted(const std::shared_ptr<SoundData>&) {}
 

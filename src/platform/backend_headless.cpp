@@ -7,6 +7,7 @@
 #include "platform/ogg_decode.h"
 #include "platform/png_decode.h"
 #include "platform/sound_data.h"
+#include "platform/sound_worker.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
@@ -44,6 +45,7 @@ void HeadlessBackend::LookAtTheSystem() {
     clock_.Poll();
     audioDevice_->Pull();
     audio_->Poll();
+    mixer_->Refill();
 }
 
 void HeadlessBackend::PumpEvents() { LookAtTheSystem(); }
@@ -61,7 +63,32 @@ bool HeadlessBackend::OpenWindow(int, int, int, int, int) {
 }
 
 void HeadlessBackend::ClearScreen() {
-    if (drawingEnabled_) std::fill(screen_.pixels.begin(), screen_.pixels.end(), kOpaqueBlack);
+    // Play covers most of the screen with an opaque room at once: the clearing waits for the
+    // first drawing and then blacks only what that drawing leaves uncovered.
+    if (drawingEnabled_) clearPending_ = true;
+}
+
+void HeadlessBackend::ClearAround(const PixelRect& kept) {
+    clearPending_ = false;
+    auto blacken = [this](int x, int y, int width, int height) {
+        for (int row = y; row < y + height; ++row) {
+            std::uint32_t* out = screen_.pixels.data() + static_cast<std::size_t>(row) * screen_.width + x;
+            std::fill(out, out + width, kOpaqueBlack);
+        }
+    };
+    if (kept.width <= 0 || kept.height <= 0) {
+        blacken(0, 0, screen_.width, screen_.height);
+        return;
+    }
+    blacken(0, 0, screen_.width, kept.y);
+    blacken(0, kept.y, kept.x, kept.height);
+    blacken(kept.x + kept.width, kept.y, screen_.width - kept.x - kept.width, kept.height);
+    blacken(0, kept.y + kept.height, screen_.width, screen_.height - kept.y - kept.height);
+}
+
+const PixelBuffer& HeadlessBackend::Screen() {
+    if (clearPending_) ClearAround({});
+    return screen_;
 }
 
 void HeadlessBackend::PresentFrame(int sync) {
@@ -84,35 +111,38 @@ void HeadlessBackend::WaitBetweenPolls() {
     }
 }
 
-std::shared_ptr<FrameData> HeadlessBackend::MakeFrame(const Picture& picture, const CellRect& cell) {
+std::shared_ptr<FrameData> HeadlessBackend::MakeFrame(const Picture& picture, const CellRect& cell,
+                                                      const PictureOrigin&) {
     auto frame = std::make_shared<HeadlessFrame>();
     frame->pixels.width = cell.width;
     frame->pixels.height = cell.height;
     frame->pixels.pixels.resize(static_cast<std::size_t>(cell.width) * cell.height);
     std::uint32_t* out = frame->pixels.pixels.data();
-    bool opaque = true;
     for (int y = 0; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
             const std::uint8_t* p = picture.PixelAt(cell.x + x, cell.y + y);
-            opaque = opaque && p[3] == 255;
             *out++ = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
         }
     }
-    frame->pixels.opaque = opaque;
+    FindAlphaRuns(frame->pixels);
     return frame;
 }
 
 void HeadlessBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) {
     if (!drawingEnabled_) return;
-    if (auto* own = dynamic_cast<const HeadlessFrame*>(&frame)) RasterizeFrame(screen_, own->pixels, quad, state);
+    auto* own = dynamic_cast<const HeadlessFrame*>(&frame);
+    if (!own) return;
+    if (clearPending_) ClearAround(OpaqueCover(screen_, own->pixels, quad, state));
+    RasterizeFrame(screen_, own->pixels, quad, state);
 }
 
-void HeadlessBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
-                                  std::size_t size) {
+void HeadlessBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
+                                  const unsigned char* bytes, std::size_t size, bool streamed) {
     // Tests need sounds ready at once, so no worker thread here.
-    if (soundDecodingEnabled_) {
-        OggStream stream(bytes, size);
-        data->samples = stream.DecodeAll();
+    try {
+        DecodeSoundNow(*data, bytes, size, streamed && soundDecodingEnabled_, soundDecodingEnabled_);
+    } catch (const std::exception& e) {
+        throw AssetError("cannot decode sound " + name + ": " + e.what());
     }
     data->ready.store(true, std::memory_order_release);
 }

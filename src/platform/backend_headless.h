@@ -37,15 +37,17 @@ public:
     void PresentFrame(int sync) override;
     void PumpEvents() override;
     void WaitBetweenPolls() override;
-    std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell) override;
+    std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
+                                         const PictureOrigin& origin) override;
     void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
-    void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
-                     std::size_t size) override;
+    bool Draws() const override { return drawingEnabled_; }
+    void DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
+                     const unsigned char* bytes, std::size_t size, bool streamed) override;
     int64_t ClockMs() override { return clock_.Now(); }
     void SleepMs(int ms) override;
 
     VirtualClock& Clock() { return clock_; }
-    const PixelBuffer& Screen() const { return screen_; }
+    const PixelBuffer& Screen();  // as drawn so far
     int PresentCount() const { return presents_; }
     const std::vector<headless::SoundStart>& SoundLog() const { return soundLog_; }
     const std::string& Title() const { return title_; }
@@ -57,10 +59,12 @@ public:
     void UnplugAudioDevice();
 
 private:
-    void LookAtTheSystem();  // one poll: the clock moves, the audio device pulls and is tried
+    void LookAtTheSystem();
+    void ClearAround(const PixelRect& kept);  // blacks the screen but for `kept`  // one poll: the clock moves, the audio device pulls and is tried
 
     VirtualClock clock_;
     PixelBuffer screen_;
+    bool clearPending_ = false;
     int presents_ = 0;
     std::vector<headless::SoundStart> soundLog_;
     std::string title_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/art_viewport.h"
 #include "platform/display_loss.h"
@@ -20,6 +23,7 @@ namespace platform {
 namespace {
 
 constexpr double kSixtiethMs = 1000.0 / 60.0;
+constexpr double kTextureBudgetBytes = 10 << 20;  // for the 800 x 600 window
 
 
 SDL_BlendMode SdlBlendOf(int mode) {
@@ -52,11 +56,20 @@ void ForEachCodePoint(const char* text, Sink sink) {
 }  // namespace
 
 SdlBackend::SdlBackend() : clockStart_(std::chrono::steady_clock::now()) {
+#if defined(__GLIBC__)
+    // Textures come and go as the rooms change; their pixels must go back to the system when
+    // freed, not stay in the heap because an earlier free taught malloc to keep such sizes.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game handles the stop signals itself
     // The game seeds its random numbers from the clock, so each run starts the clock at a
     // different small reading; it stays far from the 32-bit limit for weeks.
     using namespace std::chrono;
     clockOffsetMs_ = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000000;
+    // Silent but on time from the start; the device itself is opened after the first frame.
+    auto device = std::make_unique<SdlAudioDevice>();
+    audioDevice_ = device.get();
+    audio_ = std::make_unique<AudioOutput>(mixer_, [this] { return ClockMs(); }, std::move(device), true);
 }
 
 SdlBackend::~SdlBackend() {
@@ -70,16 +83,6 @@ SdlBackend::~SdlBackend() {
     for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
-}
-
-Mixer& SdlBackend::Audio() {
-    if (!audio_) {
-        auto device = std::make_unique<SdlAudioDevice>();
-        audioDevice_ = device.get();
-        audio_ = std::make_unique<AudioOutput>(mixer_, [this] { return ClockMs(); }, std::move(device), true);
-        audio_->Open();
-    }
-    return *mixer_;
 }
 
 void SdlBackend::SetWindowTitle(const std::string& title) {
@@ -173,13 +176,21 @@ void SdlBackend::FitPictureToWindow() {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_->renderer, &width, &height) != 0) return;
     const ArtViewport view = FitArt(width, height);
-    // The viewport is given in window pixels at scale 1; the scale then maps the game's own
-    // screen onto it, every art pixel onto artScale x artScale window pixels.
+    // Drawing is in window pixels within the picture's rectangle: the frames place themselves
+    // there, every art pixel onto artScale x artScale window pixels.
     SDL_RenderSetScale(renderer_->renderer, 1.0f, 1.0f);
     const SDL_Rect rect{view.x, view.y, view.width, view.height};
     SDL_RenderSetViewport(renderer_->renderer, &rect);
-    const float scale = static_cast<float>(view.width) / static_cast<float>(gameWidth_);
-    SDL_RenderSetScale(renderer_->renderer, scale, static_cast<float>(view.height) / static_cast<float>(gameHeight_));
+    const double scaleX = static_cast<double>(view.width) / gameWidth_, scaleY = static_cast<double>(view.height) / gameHeight_;
+    if (scaleX != windowScaleX_ || scaleY != windowScaleY_) {
+        renderer_->DropAllTextures();  // made for the old size
+        // The textures of a frame of play fit in the budget at any size.
+        renderer_->budgetBytes = static_cast<std::size_t>(kTextureBudgetBytes * std::max(1.0, scaleX * scaleY));
+    }
+    windowScaleX_ = scaleX;
+    windowScaleY_ = scaleY;
+    viewWidth_ = view.width;
+    viewHeight_ = view.height;
 }
 
 void SdlBackend::RedrawLastFrame() {
@@ -239,18 +250,38 @@ void SdlBackend::PaceToSixtieth() {
 
 void SdlBackend::PresentFrame(int sync) {
     if (sync == -1) PaceToSixtieth();
-    if (renderer_) SDL_RenderPresent(renderer_->renderer);
+    if (renderer_) {
+        SDL_RenderPresent(renderer_->renderer);
+        renderer_->FrameShown();
+    }
     shown_.swap(drawing_);
     drawing_.clear();
     if (!framePresented_) {
         framePresented_ = true;
         if (worker_) worker_->Begin();
+        audio_->OpenInBackground();
     }
     PumpEvents();
 }
 
 void SdlBackend::PumpEvents() {
-    if (audio_) audio_->Poll();
+    // Every key query of a pass asks; the window system is asked at most once a millisecond,
+    // which for the play loop is once a pass or less. A pass is never left without news
+    // for long, so no loop of the game can miss a key. Events already queued (keys the
+    // program posted itself) are taken at once all the same.
+    const auto now = std::chrono::steady_clock::now();
+    if (pumped_ && now - lastPump_ < std::chrono::milliseconds(1)) {
+        if (!videoStarted_) return;
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(event);
+        return;
+    }
+    pumped_ = true;
+    lastPump_ = now;
+    audio_->Poll();
+    mixer_->Refill();
+    if (worker_)
+        if (std::string failure = worker_->TakeFailure(); !failure.empty()) throw AssetError(failure);
     if (!videoStarted_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -359,46 +390,113 @@ void SdlBackend::HandlePadEvent(const SDL_Event& event) {
     }
 }
 
-std::shared_ptr<FrameData> SdlBackend::MakeFrame(const Picture& picture, const CellRect& cell) {
-    return std::make_shared<SdlFrame>(renderer_, picture, cell);
+std::shared_ptr<FrameData> SdlBackend::MakeFrame(const Picture& picture, const CellRect& cell,
+                                                 const PictureOrigin& origin) {
+    return std::make_shared<SdlFrame>(picture, cell, origin);
 }
+
+namespace {
+
+// The whole number n when `value` is n, within what float sums of whole numbers can be off by.
+int WholeScale(double value) {
+    const double whole = std::round(value);
+    return whole >= 1 && std::fabs(value - whole) < 1e-4 ? static_cast<int>(whole) : 0;
+}
+
+// The first window pixel whose centre lies at or after `edge`, as the headless screen counts.
+int FirstCovered(double edge) { return static_cast<int>(std::ceil(edge - 0.5)); }
+
+}  // namespace
 
 void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) {
     auto* own = dynamic_cast<const SdlFrame*>(&frame);
     if (!own || !renderer_) return;
-    const float width = std::fabs(quad.x1 - quad.x0), height = std::fabs(quad.y1 - quad.y0);
-    if (!(width > 0) || !(height > 0)) return;
-    const int mode = EffectiveBlend(state.blend);
-    SDL_Texture* texture = const_cast<SdlFrame*>(own)->Texture(renderer_, mode == Blend::MASK);
-    if (!texture) return;
+    auto* drawn = const_cast<SdlFrame*>(own);
+    // In window pixels from the top-left of the picture.
+    const double x0 = quad.x0 * windowScaleX_, x1 = quad.x1 * windowScaleX_;
+    const double y0 = quad.y0 * windowScaleY_, y1 = quad.y1 * windowScaleY_;
+    const double width = std::fabs(x1 - x0), height = std::fabs(y1 - y0);
+    if (!(width > 0) || !(height > 0) || !std::isfinite(width + height)) return;
+    drawing_.push_back({drawn->shared_from_this(), quad, state});
 
-    SDL_SetTextureColorMod(texture, static_cast<Uint8>(state.red), static_cast<Uint8>(state.green),
-                           static_cast<Uint8>(state.blue));
+    const int mode = EffectiveBlend(state.blend);
     const bool usesAlpha = mode == Blend::ALPHA || mode == Blend::LIGHT;
     const Uint8 alpha = usesAlpha ? static_cast<Uint8>(std::lround(state.alpha * 255.0f)) : 255;
+    FrameLook look;
+    look.mask = mode == Blend::MASK;
+    look.scaleX = WholeScale(width / own->Width());
+    look.scaleY = WholeScale(height / own->Height());
+    const bool whole = look.scaleX > 0 && look.scaleY > 0;
+    if (whole) {
+        look.mirrorX = x1 < x0;
+        look.mirrorY = y1 < y0;
+    } else {
+        look.scaleX = look.scaleY = 1;  // drawn at its own size and scaled by SDL
+    }
+    SDL_Texture* texture = drawn->Texture(renderer_, look);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(state.red), static_cast<Uint8>(state.green),
+                           static_cast<Uint8>(state.blue));
     SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_BlendMode blend = SdlBlendOf(mode);
-    // Blending an opaque picture at full alpha only copies it, and copying is much cheaper
-    // (the room backgrounds fill the screen every frame).
-    if (own->Opaque() && alpha == 255 && (mode == Blend::ALPHA || mode == Blend::MASK)) blend = SDL_BLENDMODE_NONE;
-    SDL_SetTextureBlendMode(texture, blend);
+    // Blending an opaque pixel at full alpha only copies it, and copying is much cheaper.
+    const bool copiesOpaque = (mode == Blend::ALPHA && alpha == 255) || mode == Blend::MASK;
+    const SDL_BlendMode blend = SdlBlendOf(mode);
 
-    SDL_FRect target{std::min(quad.x0, quad.x1), std::min(quad.y0, quad.y1), width, height};
-    int flip = SDL_FLIP_NONE;
-    if (quad.x1 < quad.x0) flip |= SDL_FLIP_HORIZONTAL;
-    if (quad.y1 < quad.y0) flip |= SDL_FLIP_VERTICAL;
-    SDL_RenderCopyExF(renderer_->renderer, texture, nullptr, &target, 0.0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-    drawing_.push_back({std::const_pointer_cast<SdlFrame>(own->shared_from_this()), quad, state});
+    if (!whole) {
+        SDL_SetTextureBlendMode(texture, own->Opaque() && copiesOpaque ? SDL_BLENDMODE_NONE : blend);
+        const SDL_FRect target{static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
+                               static_cast<float>(width), static_cast<float>(height)};
+        int flip = SDL_FLIP_NONE;
+        if (x1 < x0) flip |= SDL_FLIP_HORIZONTAL;
+        if (y1 < y0) flip |= SDL_FLIP_VERTICAL;
+        SDL_RenderCopyExF(renderer_->renderer, texture, nullptr, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+
+    // Copied pixel for pixel onto the very pixels the headless screen would cover.
+    const int left = FirstCovered(std::min(x0, x1)), top = FirstCovered(std::min(y0, y1));
+    const int sx = look.scaleX, sy = look.scaleY;
+    const bool skipsClear = mode == Blend::ALPHA || mode == Blend::MASK || mode == Blend::LIGHT;
+    if (!skipsClear || own->Width() * own->Height() < kTiledArea) {
+        SDL_SetTextureBlendMode(texture, own->Opaque() && copiesOpaque ? SDL_BLENDMODE_NONE : blend);
+        const SDL_Rect target{left, top, own->Width() * sx, own->Height() * sy};
+        SDL_RenderCopy(renderer_->renderer, texture, nullptr, &target);
+        return;
+    }
+    // Large and mostly clear pictures (the room foregrounds) go tile by tile: clear tiles are
+    // left out, opaque ones copied.
+    const int drawnFrom = mode == Blend::MASK ? 128 : 1;
+    const int wholeFrom = !copiesOpaque ? 256 : mode == Blend::MASK ? 128 : 255;
+    PiecesToDraw(own->Tiles(), own->Width(), own->Height(), drawnFrom, wholeFrom, pieces_);
+    DrawPieces(*own, texture, look, left, top, blend);
 }
 
-void SdlBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
-                             std::size_t size) {
+void SdlBackend::DrawPieces(const SdlFrame& frame, SDL_Texture* texture, const FrameLook& look, int left, int top,
+                            SDL_BlendMode blend) {
+    const SDL_Rect view{0, 0, viewWidth_, viewHeight_};
+    const int sx = look.scaleX, sy = look.scaleY;
+    SDL_BlendMode current = SDL_BLENDMODE_INVALID;
+    for (const TilePiece& piece : pieces_) {
+        // The piece's place in the texture, which is mirrored when the frame is.
+        const int tx = look.mirrorX ? (frame.Width() - piece.x - piece.width) * sx : piece.x * sx;
+        const int ty = look.mirrorY ? (frame.Height() - piece.y - piece.height) * sy : piece.y * sy;
+        const SDL_Rect source{tx, ty, piece.width * sx, piece.height * sy};
+        const SDL_Rect target{left + tx, top + ty, source.w, source.h};
+        if (!SDL_HasIntersection(&target, &view)) continue;
+        const SDL_BlendMode wanted = piece.copy ? SDL_BLENDMODE_NONE : blend;
+        if (wanted != current) SDL_SetTextureBlendMode(texture, current = wanted);
+        SDL_RenderCopy(renderer_->renderer, texture, &source, &target);
+    }
+}
+
+void SdlBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
+                             const unsigned char* bytes, std::size_t size, bool streamed) {
     if (!worker_) {
         worker_ = std::make_unique<SoundWorker>();
         if (framePresented_) worker_->Begin();
     }
-    worker_->Enqueue(data, bytes, size);
+    worker_->Enqueue(data, name, bytes, size, streamed);
 }
 
 void SdlBackend::SoundWanted(const std::shared_ptr<SoundData>& data) {
@@ -430,6 +528,17 @@ bool SdlBackend::Capture(std::vector<std::uint32_t>& pixels, int& width, int& he
     pixels.assign(static_cast<std::size_t>(width) * height, 0);
     return SDL_RenderReadPixels(renderer_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                                 width * 4) == 0;
+}
+
+std::string SdlBackend::RendererName() const {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_->renderer, &info) != 0 || !info.name) return {};
+    return info.name;
+}
+
+std::string SdlRendererName() {
+    auto* backend = dynamic_cast<SdlBackend*>(&ActiveBackend());
+    return backend ? backend->RendererName() : std::string();
 }
 
 bool CaptureSdlScreen(std::vector<std::uint32_t>& pixels, int& width, int& height) {

@@ -12,6 +12,7 @@
 
 #include "platform/audio_output.h"
 #include "platform/backend.h"
+#include "platform/alpha_tiles.h"
 #include "platform/sdl_frame.h"
 #include "platform/sound_worker.h"
 
@@ -24,7 +25,6 @@ public:
     SdlBackend();
     ~SdlBackend() override;
 
-    Mixer& Audio() override;
     void SetWindowTitle(const std::string& title) override;
     void SetWindowIcon(const Picture& icon) override;
     bool OpenWindow(int width, int height, int depth, int hertz, int flags) override;
@@ -32,15 +32,17 @@ public:
     void PresentFrame(int sync) override;
     void PumpEvents() override;
     void WaitBetweenPolls() override { SDL_Delay(5); }
-    std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell) override;
+    std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
+                                         const PictureOrigin& origin) override;
     void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
-    void DecodeSound(const std::shared_ptr<SoundData>& data, const unsigned char* bytes,
-                     std::size_t size) override;
+    void DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
+                     const unsigned char* bytes, std::size_t size, bool streamed) override;
     void SoundWanted(const std::shared_ptr<SoundData>& data) override;
     int64_t ClockMs() override;
     void SleepMs(int ms) override;
 
     bool Capture(std::vector<std::uint32_t>& pixels, int& width, int& height);  // see sdl_capture.h
+    std::string RendererName() const;
 
 private:
     void HandleEvent(const SDL_Event& event);
@@ -49,6 +51,9 @@ private:
     void FitPictureToWindow();
     void RememberWindowSize();  // the player resized the window: its scale goes into the settings
     void RedrawLastFrame();  // the window was resized or uncovered
+    // Copies the pieces_ of the frame, drawn as `look`, whose top-left lands on (left, top).
+    void DrawPieces(const SdlFrame& frame, SDL_Texture* texture, const FrameLook& look, int left, int top,
+                    SDL_BlendMode blend);
 
     // What the frame being drawn and the frame last shown are made of, to show the last one
     // again when the window changes while the game is not drawing (it may be waiting for a key).
@@ -68,14 +73,20 @@ private:
     SDL_Window* window_ = nullptr;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // the gamepads plugged in
     std::shared_ptr<SdlRenderer> renderer_;
-    std::unique_ptr<AudioOutput> audio_;  // made when a sound is first loaded
+    std::unique_ptr<AudioOutput> audio_;  // the device opens once the first frame is out
     SdlAudioDevice* audioDevice_ = nullptr;  // owned by audio_
     std::unique_ptr<SoundWorker> worker_;
-    bool framePresented_ = false;  // sounds decode only once the first frame is out
+    bool framePresented_ = false;  // sounds decode and the device opens only once it is out
     std::chrono::steady_clock::time_point clockStart_;
+    bool pumped_ = false;
+    std::chrono::steady_clock::time_point lastPump_;  // when the window system was last asked
     int64_t clockOffsetMs_ = 0;
     double lastPacedMs_ = -1.0;  // when the previous paced present went out
     int gameWidth_ = 800, gameHeight_ = 600;  // the screen the game draws into
+    double windowScaleX_ = 0, windowScaleY_ = 0;  // window pixels per pixel of the game's screen
+    int viewWidth_ = 0, viewHeight_ = 0;  // the picture's rectangle in the window
+    std::vector<TilePiece> pieces_;        // of the frame being drawn
+    static constexpr int kTiledArea = 128 * 128;  // frames this large are drawn tile by tile
 };
 
 }  // namespace platform

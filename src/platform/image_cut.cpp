@@ -6,7 +6,7 @@
 namespace platform {
 
 ImagePtr CutImage(const std::string& name, const Picture& picture, int cellWidth, int cellHeight,
-                  int firstCell, int cellCount, int flags, Backend& backend) {
+                  int firstCell, int cellCount, int flags, Backend& backend, const PictureOrigin& origin) {
     auto fail = [&](const std::string& why) {
         throw AssetError("cannot cut picture " + name + " (" + std::to_string(picture.width) + " x " +
                          std::to_string(picture.height) + "): " + why);
@@ -30,7 +30,7 @@ ImagePtr CutImage(const std::string& name, const Picture& picture, int cellWidth
     for (int i = 0; i < cellCount; ++i) {
         const int cell = firstCell + i;
         CellRect rect{(cell % columns) * cellWidth, (cell / columns) * cellHeight, cellWidth, cellHeight};
-        image->frames.push_back(backend.MakeFrame(picture, rect));
+        image->frames.push_back(backend.MakeFrame(picture, rect, origin));
     }
     return image;
 }

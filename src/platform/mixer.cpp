@@ -81,15 +81,26 @@ void SettleEnd(Voice& voice, std::size_t length) {
     }
 }
 
-void RenderVoice(Voice& voice, const SoundData& data, float* out, int frames, float musicGain, float effectsGain) {
+// The voice's gains on each side, from 16-bit samples to the float mix.
+// The player's loudness for music (the sound that loops) and for every other sound.
+struct PlayerVolumes {
+    float music = 1.0f, effects = 1.0f;
+};
+
+void GainsOf(const Voice& voice, const PlayerVolumes& player, float& left, float& right) {
+    const float volume = voice.twin ? 0.0f : voice.volume * (voice.sound->loops ? player.music : player.effects);
+    left = volume * std::min(1.0f, 1.0f - voice.pan) * kSampleScale;
+    right = volume * std::min(1.0f, 1.0f + voice.pan) * kSampleScale;
+}
+
+void RenderVoice(Voice& voice, const SoundData& data, float* out, int frames, const PlayerVolumes& player) {
     const std::size_t length = data.Frames();
     const int channels = data.channels;
     const std::int16_t* samples = data.samples.data();
     const bool loops = voice.sound->loops;
     const double step = StepOf(voice, data);
-    const float volume = voice.twin ? 0.0f : voice.volume * (loops ? musicGain : effectsGain);
-    const float gainLeft = volume * std::min(1.0f, 1.0f - voice.pan) * kSampleScale;
-    const float gainRight = volume * std::min(1.0f, 1.0f + voice.pan) * kSampleScale;
+    float gainLeft = 0, gainRight = 0;
+    GainsOf(voice, player, gainLeft, gainRight);
 
     for (int i = 0; i < frames; ++i) {
         SettleEnd(voice, length);
@@ -109,6 +120,49 @@ void RenderVoice(Voice& voice, const SoundData& data, float* out, int frames, fl
         out[2 * i + 1] += right * gainRight;
         voice.position += step;
     }
+    SettleEnd(voice, length);
+}
+
+// A streamed track: the frames this stretch of the mix reads are fetched in one go (the
+// stream wraps them round the loop), then read as from a short sound of their own.
+void RenderStreamedVoice(Voice& voice, const SoundData& data, float* out, int frames,
+                         const PlayerVolumes& player) {
+    const std::size_t length = data.Frames();
+    SettleEnd(voice, length);
+    if (voice.ended || frames <= 0) return;
+    const int channels = data.channels;
+    const bool loops = voice.sound->loops;
+    const double step = StepOf(voice, data);
+    float gainLeft = 0, gainRight = 0;
+    GainsOf(voice, player, gainLeft, gainRight);
+
+    const std::size_t first = static_cast<std::size_t>(voice.position);
+    double local = voice.position - static_cast<double>(first);
+    // Frames left before a one-shot ends; a loop reads on round its start.
+    const std::size_t reach = static_cast<std::size_t>(local + step * (frames - 1)) + 2;
+    const std::size_t span = loops ? reach : std::min(reach, length - first);
+    thread_local std::vector<std::int16_t> window;
+    window.resize(span * static_cast<std::size_t>(channels));
+    data.stream->Read(first, span, window.data());
+    const std::int16_t* samples = window.data();
+
+    for (int i = 0; i < frames; ++i) {
+        const std::size_t i0 = static_cast<std::size_t>(local);
+        if (i0 >= span) break;  // a one-shot ran out
+        const std::size_t i1 = std::min(i0 + 1, span - 1);
+        const float frac = static_cast<float>(local - static_cast<double>(i0));
+        const float l0 = samples[i0 * channels], l1 = samples[i1 * channels];
+        const float left = l0 + (l1 - l0) * frac;
+        float right = left;
+        if (channels == 2) {
+            const float r0 = samples[i0 * 2 + 1], r1 = samples[i1 * 2 + 1];
+            right = r0 + (r1 - r0) * frac;
+        }
+        out[2 * i] += left * gainLeft;
+        out[2 * i + 1] += right * gainRight;
+        local += step;
+    }
+    voice.position = static_cast<double>(first) + local;
     SettleEnd(voice, length);
 }
 
@@ -261,9 +315,27 @@ void Mixer::Mix(float* stereo, int frames) {
     if (held_) return;
     for (const auto& voice : active_) {
         if (!Audible(*voice)) continue;
-        if (const SoundData* data = ReadyData(*voice)) RenderVoice(*voice, *data, stereo, frames, musicGain_, effectsGain_);
+        const SoundData* data = ReadyData(*voice);
+        if (!data) continue;
+        const PlayerVolumes player{musicGain_, effectsGain_};
+        if (data->stream) RenderStreamedVoice(*voice, *data, stereo, frames, player);
+        else RenderVoice(*voice, *data, stereo, frames, player);
     }
     for (int i = 0; i < 2 * frames; ++i) stereo[i] = SoftLimit(stereo[i] * masterGain_);
+}
+
+void Mixer::Refill() {
+    std::vector<std::shared_ptr<MusicStream>> streams;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // Following the clock nothing is heard, so nothing needs decoding ahead.
+        if (clock_ || held_) return;
+        for (const auto& voice : active_)
+            if (const SoundData* data = ReadyData(*voice); data && data->stream && Audible(*voice))
+                streams.push_back(data->stream);
+    }
+    // Outside the mixer's lock: the audio callback never waits for more than a piece.
+    for (const auto& stream : streams) stream->Refill();
 }
 
 void Mixer::CatchUpLocked() {

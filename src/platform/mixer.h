@@ -52,6 +52,9 @@ public:
     void SetHeld(bool held);
     // The player's loudness for the music (the sound that loops) and for every other sound, 0..1.
     void SetVolumes(float music, float effects);
+    // Decodes ahead what streamed tracks being heard will need next; on the game's thread,
+    // so the audio callback rarely has to decode itself.
+    void Refill();
 
 private:
     friend class MixerChannel;

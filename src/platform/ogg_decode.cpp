@@ -95,27 +95,39 @@ OggStream::~OggStream() {
 
 std::vector<std::int16_t> OggStream::DecodeAll(const std::atomic<bool>* cancel) {
     std::vector<std::int16_t> samples;
-    ogg_int64_t total = ov_pcm_total(&impl_->vorbis, -1);
-    if (total > 0 && total <= kMaxReserveFrames) samples.reserve(static_cast<std::size_t>(total) * channels_);
+    const std::size_t total = TotalFrames();
+    if (total > 0 && total <= static_cast<std::size_t>(kMaxReserveFrames))
+        samples.reserve(total * static_cast<std::size_t>(channels_));
+    while (!(cancel && cancel->load(std::memory_order_relaxed)) && DecodeSome(samples) > 0) {}
+    return samples;
+}
 
+std::size_t OggStream::TotalFrames() {
+    const ogg_int64_t total = ov_pcm_total(&impl_->vorbis, -1);
+    return total > 0 ? static_cast<std::size_t>(total) : 0;
+}
+
+std::size_t OggStream::DecodeSome(std::vector<std::int16_t>& out, int most) {
     for (;;) {
-        if (cancel && cancel->load(std::memory_order_relaxed)) break;
         float** pcm = nullptr;
         int section = 0;
-        long frames = ov_read_float(&impl_->vorbis, &pcm, 4096, &section);
+        const long frames = ov_read_float(&impl_->vorbis, &pcm, most, &section);
         if (frames == OV_HOLE) continue;  // a gap in the data: skip it and go on
-        if (frames <= 0) break;           // end of stream, or damage we cannot step over
+        if (frames <= 0) return 0;        // end of stream, or damage we cannot step over
         vorbis_info* info = ov_info(&impl_->vorbis, section);
-        int sourceChannels = info ? info->channels : 1;
+        const int sourceChannels = info ? info->channels : 1;
         for (long i = 0; i < frames; ++i) {
             for (int c = 0; c < channels_; ++c) {
-                float value = pcm[std::min(c, sourceChannels - 1)][i];
-                value = std::clamp(value, -1.0f, 1.0f);
-                samples.push_back(static_cast<std::int16_t>(std::lround(value * 32767.0f)));
+                const float value = std::clamp(pcm[std::min(c, sourceChannels - 1)][i], -1.0f, 1.0f);
+                out.push_back(static_cast<std::int16_t>(std::lround(value * 32767.0f)));
             }
         }
+        return static_cast<std::size_t>(frames);
     }
-    return samples;
+}
+
+bool OggStream::SeekToFrame(std::size_t frame) {
+    return ov_pcm_seek(&impl_->vorbis, static_cast<ogg_int64_t>(frame)) == 0;
 }
 
 }  // namespace platform

@@ -24,6 +24,14 @@ public:
     // damage. Stops early (returning what it has) once `cancel` becomes true.
     std::vector<std::int16_t> DecodeAll(const std::atomic<bool>* cancel = nullptr);
 
+    // Frames in the whole stream, as its headers tell; 0 when they do not.
+    std::size_t TotalFrames();
+    // Appends the next piece (at most `most` frames) to `out`; the frames added, 0 at the end
+    // of the stream or at damage that cannot be stepped over.
+    std::size_t DecodeSome(std::vector<std::int16_t>& out, int most = 4096);
+    // Decoding goes on from frame `frame`, exactly. False when the stream cannot seek there.
+    bool SeekToFrame(std::size_t frame);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -116,6 +116,7 @@ void SetWindowIcon(const unsigned char* png, std::size_t size);
 bool OpenWindow(int width, int height, int depth, int hertz, int flags);
 void ClearScreen();
 void PresentFrame(int sync);  // 0: at once, unpaced; -1: paced to 60 Hz on the ms clock
+int64_t FramesPresented();    // PresentFrame calls so far, on any backend
 int CloseRequested();         // 1 once per close request, then 0
 // Before OpenWindow: open fullscreen (borderless, the whole desktop), and/or a window of
 // `artScale` screen pixels per art pixel (the art is 400 x 300). false and 0 leave the choice as

@@ -13,6 +13,21 @@
 
 namespace platform {
 
+void DecodeSoundNow(SoundData& data, const unsigned char* bytes, std::size_t size, bool streamed, bool decode) {
+    OggStream stream(bytes, size);
+    // Streaming pays off only for a long track; a short loop is held whole like any sound.
+    if (streamed && stream.TotalFrames() > kStreamedAboveFrames) {
+        auto music = std::make_shared<MusicStream>(bytes, size);
+        data.channels = music->Channels();
+        data.rate = music->Rate();
+        data.stream = std::move(music);
+        return;
+    }
+    data.channels = stream.Channels();
+    data.rate = stream.Rate();
+    if (decode) data.samples = stream.DecodeAll();
+}
+
 SoundWorker::SoundWorker() : thread_([this] { Run(); }) {}
 
 SoundWorker::~SoundWorker() {
@@ -25,10 +40,11 @@ SoundWorker::~SoundWorker() {
     thread_.join();
 }
 
-void SoundWorker::Enqueue(const std::shared_ptr<SoundData>& data, const unsigned char* bytes, std::size_t size) {
+void SoundWorker::Enqueue(const std::shared_ptr<SoundData>& data, const std::string& name,
+                          const unsigned char* bytes, std::size_t size, bool streamed) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(Job{data, bytes, size});
+        jobs_.push_back(Job{data, name, bytes, size, streamed});
     }
     wake_.notify_one();
 }
@@ -50,6 +66,13 @@ void SoundWorker::Prioritise(const std::shared_ptr<SoundData>& data) {
     jobs_.push_front(std::move(moved));
 }
 
+std::string SoundWorker::TakeFailure() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string failure;
+    failure.swap(failure_);
+    return failure;
+}
+
 void SoundWorker::Run() {
 #if defined(__linux__)
     // Decoding is background work: the game loop and the audio callback come first.
@@ -66,10 +89,17 @@ void SoundWorker::Run() {
         }
         try {
             OggStream stream(job.bytes, job.size);
-            job.data->samples = stream.DecodeAll(&stopping_);
-        } catch (const std::exception&) {
-            // The headers were read when the sound was loaded; if decoding fails after all,
-            // the sound is simply silent.
+            if (job.streamed && stream.TotalFrames() > kStreamedAboveFrames) {
+                DecodeSoundNow(*job.data, job.bytes, job.size, true, false);
+            } else {
+                job.data->channels = stream.Channels();
+                job.data->rate = stream.Rate();
+                job.data->samples = stream.DecodeAll(&stopping_);
+            }
+        } catch (const std::exception& e) {
+            // Silent from now on; the game hears of it at its next look at the system.
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (failure_.empty()) failure_ = "cannot decode sound " + job.name + ": " + e.what();
         }
         job.data->ready.store(true, std::memory_order_release);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Decodes sounds on one background thread, in the order they were loaded, so that start-up
-// does not wait for the music to be decoded before the first frame. The thread runs at low
-// priority and only starts work when told to (once the first frame is out), so it never
-// competes with the window and the first pictures for the processor.
+// does not wait for any sound before the first frame, not even for its headers. The thread
+// runs at low priority and only starts work when told to (once the first frame is out), so it
+// never competes with the window and the first pictures for the processor.
 
 #include <atomic>
 #include <condition_variable>
@@ -10,11 +10,20 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 struct SoundData;
 
 namespace platform {
+
+// A looping sound longer than this (frames) is decoded while it plays.
+constexpr std::size_t kStreamedAboveFrames = 44100 * 10;
+
+// Reads the headers into `data` (throws std::runtime_error when they are no Ogg Vorbis), then
+// with `streamed`, for a long sound, opens the stream that decodes while it plays, or else,
+// with `decode`, decodes every sample. Does not set `ready`.
+void DecodeSoundNow(SoundData& data, const unsigned char* bytes, std::size_t size, bool streamed, bool decode);
 
 class SoundWorker {
 public:
@@ -23,15 +32,21 @@ public:
     SoundWorker(const SoundWorker&) = delete;
     SoundWorker& operator=(const SoundWorker&) = delete;
 
-    void Enqueue(const std::shared_ptr<SoundData>& data, const unsigned char* bytes, std::size_t size);
+    void Enqueue(const std::shared_ptr<SoundData>& data, const std::string& name, const unsigned char* bytes,
+                 std::size_t size, bool streamed);
     void Begin();                                             // from now on, decode
     void Prioritise(const std::shared_ptr<SoundData>& data);  // someone waits for it: next in line
+    // "cannot decode sound NAME: why" for the first sound whose headers were damaged, once;
+    // empty otherwise. The damaged sound stays silent.
+    std::string TakeFailure();
 
 private:
     struct Job {
         std::shared_ptr<SoundData> data;
-        const unsigned char* bytes;
-        std::size_t size;
+        std::string name;
+        const unsigned char* bytes = nullptr;
+        std::size_t size = 0;
+        bool streamed = false;
     };
     void Run();
 
@@ -39,6 +54,7 @@ private:
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     bool begun_ = false;
+    std::string failure_;
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };

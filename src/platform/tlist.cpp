@@ -37,11 +37,11 @@ LinkPtr Splice(ObjectPtr obj, LinkPtr before, LinkPtr after) {  // by value: cal
 // ---------------------------------------------------------------- TLink
 
 LinkPtr TLink::NextLink() const {
-    LinkPtr link = succ;
-    while (link) {
-        if (link->value) return link;
-        if (IsSentinel(link.get())) return nullptr;
-        link = link->succ;
+    // Walked through the owning references, so only the link found is copied: iterating the
+    // world list is done many times a step.
+    for (const LinkPtr* link = &succ; *link; link = &(*link)->succ) {
+        if ((*link)->value) return *link;
+        if (IsSentinel(link->get())) return nullptr;
     }
     return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "platform/mixer.h"
 #include "platform/platform.h"
 #include "platform/sound_data.h"
+#include "support/shipped_sound.h"
 
 namespace {
 
@@ -20,20 +21,27 @@ using platform::Mixer;
 
 int64_t frameAt(int64_t ms) { return ms * Mixer::kOutputRate / 1000; }
 
+// The music as the game plays it: decoded whole here, streamed in the game.
+struct Music {
+    int rate = 0;
+    const testsupport::Decoded& track;
+};
+
 // The music's left channel as the mixer reads it, `frames` output frames after it started.
-float musicAt(const SoundData& music, int64_t frames) {
+float musicAt(const Music& music, int64_t frames) {
     const double step = static_cast<double>(music.rate) / Mixer::kOutputRate;
-    const double position = std::fmod(static_cast<double>(frames) * step, static_cast<double>(music.Frames()));
+    const size_t length = music.track.frames();
+    const double position = std::fmod(static_cast<double>(frames) * step, static_cast<double>(length));
     const size_t i0 = static_cast<size_t>(position);
-    const size_t i1 = (i0 + 1) % music.Frames();
+    const size_t i1 = (i0 + 1) % length;
     const float frac = static_cast<float>(position - static_cast<double>(i0));
-    const float a = music.samples[i0 * music.channels], b = music.samples[i1 * music.channels];
+    const float a = music.track.at(i0, 0), b = music.track.at(i1, 0);
     return a + (b - a) * frac;
 }
 
 // How alike (1 = the same shape) the heard left channel is to the music started at
 // `startFrame`, over `count` frames of `heard` from `from` on.
-double likeness(const headless::HeardAudio& heard, size_t from, size_t count, const SoundData& music,
+double likeness(const headless::HeardAudio& heard, size_t from, size_t count, const Music& music,
                 int64_t startFrame) {
     double heardSquares = 0, musicSquares = 0, products = 0;
     for (size_t i = from; i < from + count; ++i) {
@@ -82,7 +90,8 @@ TEST(AudioLossInPlay, TheMusicComesBackWhereItHasGotToAndPlayNeverStalls) {
     const auto& heard = headless::AudioHeard();
     ASSERT_EQ(heard.size(), 2u) << "heard until the loss, and again after the return";
     ASSERT_GT(heard[1].stereo.size(), 2u * 20000) << "the device came back well before the end";
-    const SoundData& music = *Sfx::sndGameboyRocker->data;
+    const Music music{Sfx::sndGameboyRocker->data->rate, testsupport::shipped("gameboyRocker")};
+    ASSERT_EQ(music.track.frames(), Sfx::sndGameboyRocker->data->Frames());
 
     // Where the music is heard after the return, give or take a few frames: the device pulls
     // once per 1 ms poll, so the music started within one poll of its logged time.

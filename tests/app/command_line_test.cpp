@@ -71,6 +71,8 @@ TEST(CommandLineTest, AnythingNotUnderstoodIsOneLineNamingIt) {
         {{"--window-scale", "-3"}, {"\"-3\""}},
         {{"monolith"}, {"\"monolith\""}},
         {{"--start-room", "monolith", "--loud"}, {"\"--loud\""}},
+        {{"--timing-log"}, {"--timing-log", "file"}},
+        {{"--timing-log="}, {"--timing-log", "file"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -127,11 +129,27 @@ TEST(CommandLineTest, WindowOptionsHelpAndVersionAreReadWithTheOthers) {
     }
 }
 
+TEST(CommandLineTest, TheTimingLogGoesWithAnyWayOfPlayingInTheWindow) {
+    struct Case { std::vector<std::string> args; std::string file; bool demo; };
+    const Case cases[] = {
+        {{}, "", false},
+        {{"--timing-log", "times.txt"}, "times.txt", false},
+        {{"--timing-log=/tmp/t", "--demo", "--start-room", "caves"}, "/tmp/t", true},
+        {{"--demo", "--timing-log", "a", "--timing-log", "b"}, "b", true},  // the last one counts
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.args);
+        EXPECT_EQ(line.error, "");
+        EXPECT_EQ(line.timingLog, c.file);
+        EXPECT_EQ(line.demo, c.demo);
+    }
+}
+
 TEST(CommandLineTest, TheUsageListsEveryOptionOnItsOwnLine) {
     const std::string usage = usageText();
     for (const char* option : {"--start-room ROOM", "--fullscreen", "--window-scale N", "--record FILE",
                                "--replay FILE", "--headless", "--demo", "--autopilot", "--seed N", "--step MS",
-                               "--help", "--version"})
+                               "--timing-log FILE", "--help", "--version"})
         EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_EQ(versionText().rfind("Quendravox ", 0), 0u);

@@ -156,6 +156,41 @@ TEST_F(Drawing, ClearScreenMakesEveryPixelOpaqueBlack) {
     for (uint32_t pixel : headless::Framebuffer()) ASSERT_EQ(pixel, kBlack);
 }
 
+// The first picture after a clear may cover part of the screen: everything around it, and
+// everything a blended picture shows through, is still the cleared black.
+TEST_F(Drawing, ClearingLeavesOnlyBlackAroundWhatIsDrawnNext) {
+    const uint32_t old = Rgb(9, 8, 7), fresh = Rgb(1, 200, 3);
+    struct Case {
+        const char* what;
+        int blend;
+        float alpha;
+    };
+    const Case cases[] = {{"copied", 3, 1.0f}, {"solid", 2, 1.0f}, {"half transparent", 3, 0.5f}, {"lit", 4, 1.0f}};
+    for (const Case& c : cases) {
+        SetBlend(2);
+        SetAlpha(1);
+        SetDrawScale(400, 300);
+        DrawImageFrame(Solid(old), 0, 0, 0);
+        PresentFrame(0);
+        ClearScreen();
+        SetBlend(c.blend);
+        SetAlpha(c.alpha);
+        SetDrawScale(50, 40);
+        DrawImageFrame(Solid(fresh), 300, 200, 0);  // covers 300..399 x 200..279
+        SetDrawScale(1, 1);
+        PresentFrame(0);
+        const uint32_t inside = headless::Pixel(350, 240);
+        EXPECT_EQ(inside, c.alpha == 1.0f ? fresh : Rgb(1, 100, 2)) << c.what;
+        for (auto [x, y] : {std::pair{0, 0}, {299, 240}, {400, 240}, {350, 199}, {350, 280}, {799, 599}})
+            EXPECT_EQ(headless::Pixel(x, y), kBlack) << c.what << " at " << x << "," << y;
+    }
+    SetBlend(2);
+    DrawImageFrame(Solid(old), 0, 0, 0);
+    ClearScreen();
+    PresentFrame(0);  // nothing drawn after the clear
+    for (uint32_t pixel : headless::Framebuffer()) ASSERT_EQ(pixel, kBlack);
+}
+
 TEST_F(Drawing, StripCellsRunLeftToRightThenDownAndSkipTheRaggedEdge) {
     // Three 2 x 2 cells per row, two rows, and one spare pixel column on the right.
     Grid grid(7, 4, Rgb(255, 255, 255));

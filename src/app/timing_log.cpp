@@ -1,0 +1,68 @@
+#include "app/timing_log.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/process_clock.h"
+#include "platform/platform.h"
+
+namespace timing {
+namespace {
+
+struct Log {
+    std::string path;
+    double titleMs = -1;
+    bool playing = false;
+    std::chrono::steady_clock::time_point playStart;
+    int64_t framesAtPlayStart = 0;
+};
+
+Log& TheLog() {
+    static Log log;
+    return log;
+}
+
+}  // namespace
+
+void Open(const std::string& path) {
+    TheLog() = Log{};
+    TheLog().path = path;
+}
+
+bool Active() { return !TheLog().path.empty(); }
+
+void TitleShown() {
+    Log& log = TheLog();
+    if (Active() && log.titleMs < 0) log.titleMs = msSinceProcessStart();
+}
+
+void PlayPass() {
+    Log& log = TheLog();
+    if (!Active() || log.playing) return;
+    log.playing = true;
+    log.playStart = std::chrono::steady_clock::now();
+    log.framesAtPlayStart = FramesPresented();
+}
+
+bool Write() {
+    const Log& log = TheLog();
+    if (!Active()) return true;
+    std::FILE* file = std::fopen(log.path.c_str(), "w");
+    if (!file) return false;
+    if (log.titleMs >= 0) std::fprintf(file, "title_ms %.2f\n", log.titleMs);
+    if (log.playing) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - log.playStart).count();
+        const int64_t frames = FramesPresented() - log.framesAtPlayStart;
+        std::fprintf(file, "play_seconds %.3f\nplay_frames %lld\n", seconds, static_cast<long long>(frames));
+        if (seconds > 0) std::fprintf(file, "play_fps %.2f\n", static_cast<double>(frames) / seconds);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(file, "peak_memory_mb %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    return std::fclose(file) == 0;
+}
+
+}  // namespace timing

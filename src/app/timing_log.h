@@ -1,0 +1,22 @@
+#pragma once
+// `--timing-log FILE`: the game writes how fast it was into FILE when it ends, one "name value"
+// line each:
+//   title_ms        ms from the start of the process to the title's first presented frame
+//   play_seconds    how long play ran (from its first pass to the end)
+//   play_frames     frames presented in that time
+//   play_fps        their rate
+//   peak_memory_mb  the most memory the process held at any one time (resident set)
+// Times are read from the monotonic clock; see app/process_clock.h for the start.
+
+#include <string>
+
+namespace timing {
+
+void Open(const std::string& path);  // from now on, measure; written by Write()
+bool Active();
+void TitleShown();  // the title's first frame is out
+void PlayPass();    // a pass of the play loop begins
+// Writes the figures; false when FILE cannot be written. Does nothing when not opened.
+bool Write();
+
+}  // namespace timing
