@@ -11,7 +11,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS  ?= 30
 SOAK_HOURS    ?= 1
 
-.PHONY: run test build build-asan deps test-deps fuzz soak assets contact-sheet bench clean autopilot
+.PHONY: run test build build-asan deps test-deps fuzz soak assets contact-sheet bench clean autopilot install package
 
 run: deps build
 	./$(BUILD)/quendravox
@@ -68,6 +68,16 @@ contact-sheet: deps build
 
 bench: deps test-deps build
 	bench/run.sh $(BUILD)
+
+# The program, its desktop entry and its icons under PREFIX (bin/, share/applications/,
+# share/icons/hicolor/).
+PREFIX ?= /usr/local
+install: deps build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the same, in build/.
+package: deps build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -27,6 +27,8 @@ int startGameAt(const StartPoint& start, const std::function<void()>& beforeIntr
         registerEmbeddedFiles();
         Sfx::Load();
         SetWindowTitle("Quendravox");
+        const EmbeddedBytes icon = windowIconPng();
+        SetWindowIcon(icon.bytes, icon.size);
         if (!OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0)) {
             std::fprintf(stderr, "Quendravox: cannot open a window (no display available?)\n");
             return ExitStatus::NO_DISPLAY;

@@ -487,4 +487,11 @@ qv_blob_79_end:
 qv_blob_80:
 	.incbin "Music/thud.ogg"
 qv_blob_80_end:
+	// The window's icon: not one of the game's pictures, so not in the table.
+	.balign 16
+	.global qv_window_icon
+	.global qv_window_icon_end
+qv_window_icon:
+	.incbin "icons/quendravox-64.png"
+qv_window_icon_end:
 	.section .note.GNU-stack,"",@progbits

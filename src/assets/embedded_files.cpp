@@ -187,6 +187,12 @@ void registerEmbeddedFiles() {
         RegisterEmbeddedFile(blob.name, blob.begin, static_cast<std::size_t>(blob.end - blob.begin));
 }
 
+extern "C" const unsigned char qv_window_icon[], qv_window_icon_end[];
+
+EmbeddedBytes windowIconPng() {
+    return {qv_window_icon, static_cast<std::size_t>(qv_window_icon_end - qv_window_icon)};
+}
+
 std::vector<std::string> embeddedFileNames() {
     std::vector<std::string> names;
     for (const Blob& blob : kBlobs) names.emplace_back(blob.name);

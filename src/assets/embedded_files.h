@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -6,3 +7,10 @@
 void registerEmbeddedFiles();
 // Their embedded names, in the same order.
 std::vector<std::string> embeddedFileNames();
+
+// The window's icon: the game's icon at 64 px, as a PNG file.
+struct EmbeddedBytes {
+    const unsigned char* bytes;
+    std::size_t size;
+};
+EmbeddedBytes windowIconPng();

@@ -2,12 +2,21 @@
 
 #include "platform/backend.h"
 #include "platform/mixer.h"
+#include "platform/png_decode.h"
 #include "platform/platform.h"
 #include "platform/replay_tape_hooks.h"
 
 using platform::ActiveBackend;
 
 void SetWindowTitle(const std::string& title) { ActiveBackend().SetWindowTitle(title); }
+
+void SetWindowIcon(const unsigned char* png, std::size_t size) {
+    try {
+        ActiveBackend().SetWindowIcon(platform::DecodePng(png, size));
+    } catch (const std::runtime_error&) {
+        // A window without its icon is still the game's window.
+    }
+}
 
 bool OpenWindow(int width, int height, int depth, int hertz, int flags) {
     return ActiveBackend().OpenWindow(width, height, depth, hertz, flags);

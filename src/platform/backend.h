@@ -52,6 +52,7 @@ public:
 
     // Window and frame.
     virtual void SetWindowTitle(const std::string& title) = 0;
+    virtual void SetWindowIcon(const Picture& icon) = 0;
     virtual bool OpenWindow(int width, int height, int depth, int hertz, int flags) = 0;
     virtual void ClearScreen() = 0;
     virtual void PresentFrame(int sync) = 0;

@@ -9,6 +9,7 @@
 
 #include "platform/audio_output.h"
 #include "platform/backend.h"
+#include "platform/png_decode.h"
 #include "platform/headless.h"
 #include "platform/headless_audio_device.h"
 #include "platform/raster.h"
@@ -29,6 +30,8 @@ public:
     ~HeadlessBackend() override;
 
     void SetWindowTitle(const std::string& title) override { title_ = title; }
+    void SetWindowIcon(const Picture& icon) override { iconSize_ = icon.width; }
+    int IconSize() const { return iconSize_; }
     bool OpenWindow(int width, int height, int depth, int hertz, int flags) override;
     void ClearScreen() override;
     void PresentFrame(int sync) override;
@@ -65,6 +68,7 @@ private:
     int presents_ = 0;
     std::vector<headless::SoundStart> soundLog_;
     std::string title_;
+    int iconSize_ = 0;
     bool windowOpen_ = false;
     bool drawingEnabled_ = true;
     bool soundDecodingEnabled_ = true;

@@ -9,6 +9,7 @@
 #include "platform/art_viewport.h"
 #include "platform/display_loss.h"
 #include "platform/mixer.h"
+#include "platform/png_decode.h"
 #include "platform/player_settings.h"
 #include "platform/sdl_audio_device.h"
 #include "platform/sdl_capture.h"
@@ -89,6 +90,22 @@ void SdlBackend::SetWindowTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, title_.c_str());
 }
 
+void SdlBackend::SetWindowIcon(const Picture& icon) {
+    icon_ = icon.rgba;
+    iconWidth_ = icon.width;
+    iconHeight_ = icon.height;
+    ShowIcon();
+}
+
+void SdlBackend::ShowIcon() {
+    if (!window_ || icon_.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon_.data(), iconWidth_, iconHeight_, 32,
+                                                              iconWidth_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 namespace {
 
 // Drivers that put nothing on a screen count only when asked for by name (SDL_VIDEODRIVER).
@@ -145,6 +162,7 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     gameWidth_ = width;
     gameHeight_ = height;
     SDL_SetWindowMinimumSize(window_, kArtWidth, kArtHeight);
+    ShowIcon();
     FitPictureToWindow();
     SDL_StartTextInput();
     // Pads plugged in already are announced as added, like those plugged in later. Without the

@@ -26,6 +26,7 @@ public:
     ~SdlBackend() override;
 
     void SetWindowTitle(const std::string& title) override;
+    void SetWindowIcon(const Picture& icon) override;
     bool OpenWindow(int width, int height, int depth, int hertz, int flags) override;
     void ClearScreen() override;
     void PresentFrame(int sync) override;
@@ -65,6 +66,9 @@ private:
     void PaceToSixtieth();
 
     std::string title_;
+    std::vector<std::uint8_t> icon_;  // RGBA, iconSize_ px square, kept for the window yet to open
+    int iconWidth_ = 0, iconHeight_ = 0;
+    void ShowIcon();
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // the gamepads plugged in

@@ -62,6 +62,7 @@ struct SoundStart {
 const std::vector<SoundStart>& SoundLog();
 
 std::string WindowTitle();
+int WindowIconSize();  // the width of the window's icon, 0 while it has none
 bool WindowOpen();
 
 // Audio device. There is none at first: the mixer follows the virtual clock and nothing is

@@ -59,6 +59,7 @@ int PresentCount() { return Active().PresentCount(); }
 bool WriteFramebufferPng(const std::string& path) { return platform::WritePng(path, Active().Screen()); }
 const std::vector<SoundStart>& SoundLog() { return Active().SoundLog(); }
 std::string WindowTitle() { return Active().Title(); }
+int WindowIconSize() { return Active().IconSize(); }
 bool WindowOpen() { return Active().WindowOpen(); }
 void SetDrawingEnabled(bool enabled) { Active().SetDrawingEnabled(enabled); }
 void SetSoundDecodingEnabled(bool enabled) { Active().SetSoundDecodingEnabled(enabled); }

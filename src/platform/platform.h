@@ -109,6 +109,9 @@ void RegisterEmbeddedFile(const std::string& name, const unsigned char* bytes, s
 // ---------------------------------------------------------------- window and frame
 
 void SetWindowTitle(const std::string& title);
+// The window's icon, from a PNG file in memory (before or after the window opens). Bytes that
+// are no picture leave the icon as it was.
+void SetWindowIcon(const unsigned char* png, std::size_t size);
 // Returns false (after printing nothing) when no window can be opened, e.g. no display.
 bool OpenWindow(int width, int height, int depth, int hertz, int flags);
 void ClearScreen();
