@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kScale = 2;  // screen pixels per art pixel, as in the game's 800 x 600 window
+constexpr Uint32 kDrawIntervalMs = 2;  // the game's shortest time between two drawn frames
 
 struct Sprite {
     SDL_Texture* texture = nullptr;
@@ -145,9 +146,15 @@ int main(int argc, char** argv) {
     const auto end = start + std::chrono::duration<double>(playSeconds);
     long frames = 0;
     auto now = start;
+    // The game draws a pass only when 2 ms of its millisecond clock have gone by since the
+    // last one drawn, so it never draws more than 500 frames a second; pace the same way.
+    Uint32 nextDraw = SDL_GetTicks();
     while (now < end) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}
+        now = std::chrono::steady_clock::now();
+        if (!SDL_TICKS_PASSED(SDL_GetTicks(), nextDraw)) continue;
+        nextDraw = SDL_GetTicks() + kDrawIntervalMs;
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         Copy(renderer, room, 0, 0);
