@@ -93,6 +93,20 @@ void GainsOf(const Voice& voice, const PlayerVolumes& player, float& left, float
     right = volume * std::min(1.0f, 1.0f + voice.pan) * kSampleScale;
 }
 
+// Adds to one stereo frame of the mix the sound `frac` of the way from frame i0 to frame i1.
+void AddBetween(const std::int16_t* samples, int channels, std::size_t i0, std::size_t i1, float frac,
+                float gainLeft, float gainRight, float* stereo) {
+    const float l0 = samples[i0 * channels], l1 = samples[i1 * channels];
+    const float left = l0 + (l1 - l0) * frac;
+    float right = left;
+    if (channels == 2) {
+        const float r0 = samples[i0 * 2 + 1], r1 = samples[i1 * 2 + 1];
+        right = r0 + (r1 - r0) * frac;
+    }
+    stereo[0] += left * gainLeft;
+    stereo[1] += right * gainRight;
+}
+
 void RenderVoice(Voice& voice, const SoundData& data, float* out, int frames, const PlayerVolumes& player) {
     const std::size_t length = data.Frames();
     const int channels = data.channels;
@@ -109,15 +123,7 @@ void RenderVoice(Voice& voice, const SoundData& data, float* out, int frames, co
         std::size_t i1 = i0 + 1;
         if (i1 >= length) i1 = loops ? 0 : i0;
         const float frac = static_cast<float>(voice.position - static_cast<double>(i0));
-        const float l0 = samples[i0 * channels], l1 = samples[i1 * channels];
-        const float left = l0 + (l1 - l0) * frac;
-        float right = left;
-        if (channels == 2) {
-            const float r0 = samples[i0 * 2 + 1], r1 = samples[i1 * 2 + 1];
-            right = r0 + (r1 - r0) * frac;
-        }
-        out[2 * i] += left * gainLeft;
-        out[2 * i + 1] += right * gainRight;
+        AddBetween(samples, channels, i0, i1, frac, gainLeft, gainRight, out + 2 * i);
         voice.position += step;
     }
     SettleEnd(voice, length);
@@ -151,15 +157,7 @@ void RenderStreamedVoice(Voice& voice, const SoundData& data, float* out, int fr
         if (i0 >= span) break;  // a one-shot ran out
         const std::size_t i1 = std::min(i0 + 1, span - 1);
         const float frac = static_cast<float>(local - static_cast<double>(i0));
-        const float l0 = samples[i0 * channels], l1 = samples[i1 * channels];
-        const float left = l0 + (l1 - l0) * frac;
-        float right = left;
-        if (channels == 2) {
-            const float r0 = samples[i0 * 2 + 1], r1 = samples[i1 * 2 + 1];
-            right = r0 + (r1 - r0) * frac;
-        }
-        out[2 * i] += left * gainLeft;
-        out[2 * i + 1] += right * gainRight;
+        AddBetween(samples, channels, i0, i1, frac, gainLeft, gainRight, out + 2 * i);
         local += step;
     }
     voice.position = static_cast<double>(first) + local;
