@@ -2,10 +2,12 @@
 // It chooses its renderer as the game does (SDL_RENDER_DRIVER honoured, the software renderer
 // with an unaccelerated window surface when there is no graphics hardware), opens the same
 // window, decodes the title with libpng and presents it, then opens the audio device as the
-// game does. In play it draws a typical frame of the Drillpod: the room, shadows and sprites
-// for the robot and six droids, the foreground, the energy bar and a line of text. Every
-// picture is scaled to its drawn size once, so each draw is a 1:1 copy, and opaque ones are
-// copied without blending.
+// game does. In play it draws the frame the game shows in the Drillpod while the robot walks
+// under its two help lines: the room, the robot's half-transparent shadow and the robot, its
+// energy bar, the room's foreground, and the two lines, every outline first, then the letters.
+// The pictures, sizes, places and blends are the game's; each picture is scaled to its drawn
+// size once, so each draw is a 1:1 copy, opaque ones are copied without blending, and the
+// spaces between words are not drawn at all.
 //
 // usage: bare_sdl_baseline DATA-DIR PLAY-SECONDS; prints "name value" lines as the game's
 // --timing-log writes them.
@@ -28,21 +30,23 @@
 namespace {
 
 constexpr int kScale = 2;  // screen pixels per art pixel, as in the game's 800 x 600 window
-constexpr Uint32 kDrawIntervalMs = 2;  // the game's shortest time between two drawn frames
+constexpr int kDrawIntervalMs = 2;  // the game's shortest time between two drawn frames
 
 struct Sprite {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // drawn size
 };
 
-// RGBA pixels scaled `kScale` times by repeating each one, and whether all are opaque.
-Sprite MakeSprite(SDL_Renderer* renderer, const std::vector<unsigned char>& rgba, int width, int height) {
+// The `width` x `height` RGBA pixels from column `left` of a picture `pitch` pixels wide,
+// scaled `kScale` times by repeating each one, with blending only when some are not opaque.
+Sprite MakeSprite(SDL_Renderer* renderer, const std::vector<unsigned char>& rgba, int pitch, int left, int width,
+                  int height) {
     const int w = width * kScale, h = height * kScale;
     std::vector<unsigned char> scaled(static_cast<std::size_t>(w) * h * 4);
     bool opaque = true;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const unsigned char* p = &rgba[(static_cast<std::size_t>(y / kScale) * width + x / kScale) * 4];
+            const unsigned char* p = &rgba[(static_cast<std::size_t>(y / kScale) * pitch + left + x / kScale) * 4];
             std::memcpy(&scaled[(static_cast<std::size_t>(y) * w + x) * 4], p, 4);
             opaque = opaque && p[3] == 255;
         }
@@ -52,7 +56,8 @@ Sprite MakeSprite(SDL_Renderer* renderer, const std::vector<unsigned char>& rgba
     return sprite;
 }
 
-Sprite LoadSprite(SDL_Renderer* renderer, const std::filesystem::path& path) {
+// The picture in that PNG, or its `cellWidth` wide first cell when it is a strip.
+Sprite LoadSprite(SDL_Renderer* renderer, const std::filesystem::path& path, int cellWidth = 0) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -63,26 +68,84 @@ Sprite LoadSprite(SDL_Renderer* renderer, const std::filesystem::path& path) {
     image.format = PNG_FORMAT_RGBA;
     std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
     png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-    return MakeSprite(renderer, pixels, static_cast<int>(image.width), static_cast<int>(image.height));
+    const int width = static_cast<int>(image.width);
+    return MakeSprite(renderer, pixels, width, 0, cellWidth > 0 ? cellWidth : width, static_cast<int>(image.height));
+}
+
+bool Inked(int glyph, int x, int y) {
+    return x >= 0 && y >= 0 && x < font8x16::kWidth && y < font8x16::kHeight &&
+           (font8x16::kGlyphs[glyph][y] & (0x80 >> x)) != 0;
 }
 
 // The font's glyphs, white on clear, at their drawn size.
 std::vector<Sprite> MakeGlyphs(SDL_Renderer* renderer) {
     std::vector<Sprite> glyphs;
+    const int w = font8x16::kWidth, h = font8x16::kHeight;
     for (int g = 0; g < font8x16::kGlyphCount; ++g) {
-        std::vector<unsigned char> rgba(font8x16::kWidth * font8x16::kHeight * 4, 0);
-        for (int y = 0; y < font8x16::kHeight; ++y)
-            for (int x = 0; x < font8x16::kWidth; ++x)
-                if (font8x16::kGlyphs[g][y] & (0x80 >> x)) std::memset(&rgba[(y * font8x16::kWidth + x) * 4], 255, 4);
-        glyphs.push_back(MakeSprite(renderer, rgba, font8x16::kWidth, font8x16::kHeight));
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (Inked(g, x, y)) std::memset(&rgba[(static_cast<std::size_t>(y) * w + x) * 4], 255, 4);
+        glyphs.push_back(MakeSprite(renderer, rgba, w, 0, w, h));
     }
     return glyphs;
 }
 
-void Copy(SDL_Renderer* renderer, const Sprite& sprite, int x, int y, bool mirrored = false) {
+// The game's dark ring around each glyph: the clear pixels touching the letter, diagonals too,
+// in cells one font pixel larger on every side.
+std::vector<Sprite> MakeOutlines(SDL_Renderer* renderer) {
+    std::vector<Sprite> outlines;
+    const int w = font8x16::kWidth + 2, h = font8x16::kHeight + 2;
+    for (int g = 0; g < font8x16::kGlyphCount; ++g) {
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool ring = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) ring = ring || Inked(g, x - 1 + dx, y - 1 + dy);
+                if (!ring || Inked(g, x - 1, y - 1)) continue;
+                unsigned char* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+                p[0] = 12, p[1] = 10, p[2] = 20, p[3] = 255;
+            }
+        outlines.push_back(MakeSprite(renderer, rgba, w, 0, w, h));
+    }
+    return outlines;
+}
+
+void Copy(SDL_Renderer* renderer, const Sprite& sprite, int x, int y) {
     const SDL_Rect where{x, y, sprite.width, sprite.height};
-    if (mirrored) SDL_RenderCopyEx(renderer, sprite.texture, nullptr, &where, 0, nullptr, SDL_FLIP_HORIZONTAL);
-    else SDL_RenderCopy(renderer, sprite.texture, nullptr, &where);
+    SDL_RenderCopy(renderer, sprite.texture, nullptr, &where);
+}
+
+// A line of text whose first letter's top-left is at (x, y): its ring, or its letters.
+void CopyText(SDL_Renderer* renderer, const std::vector<Sprite>& font, const char* text, int x, int y) {
+    for (const char* c = text; *c; ++c, x += font8x16::kWidth * kScale)
+        if (*c != ' ') Copy(renderer, font[static_cast<unsigned char>(*c) - font8x16::kFirstChar], x, y);
+}
+
+struct PlayScene {
+    Sprite room, foreground, robot, robotShadow, barEmpty, barFull;
+    std::vector<Sprite> glyphs, outlines;
+};
+
+// The Drillpod as the game draws it while the robot walks under the help lines: every place,
+// size and blend as the game's frame has it, in window pixels of the 800 x 600 window.
+void DrawPlayFrame(SDL_Renderer* renderer, const PlayScene& scene) {
+    static const char* const kLines[] = {"Jump up from red jump pad to exit drillpod.",
+                                         "Jump near hole to re-enter drillpod."};
+    constexpr int kTextX = 32, kTextY = 568, kLineStep = 21;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    Copy(renderer, scene.room, 0, 0);
+    Copy(renderer, scene.robotShadow, 281, 329);
+    Copy(renderer, scene.robot, 281, 329);
+    Copy(renderer, scene.barEmpty, 347, 581);
+    Copy(renderer, scene.barFull, 347, 581);
+    Copy(renderer, scene.foreground, 0, 0);
+    for (int i = 0; i < 2; ++i)  // the ring's cell starts a font pixel up and left of the letter
+        CopyText(renderer, scene.outlines, kLines[i], kTextX - kScale, kTextY - kLineStep * i - kScale);
+    for (int i = 0; i < 2; ++i) CopyText(renderer, scene.glyphs, kLines[i], kTextX, kTextY - kLineStep * i);
+    SDL_RenderPresent(renderer);
 }
 
 bool HasGraphicsHardware() {
@@ -131,52 +194,45 @@ int main(int argc, char** argv) {
     SDL_AudioSpec have{};
     if (SDL_AudioDeviceID audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0)) SDL_PauseAudioDevice(audio, 0);
 
-    const Sprite room = LoadSprite(renderer, gfx / "Rooms/imgDrillpod.png");
-    const Sprite foreground = LoadSprite(renderer, gfx / "Rooms/imgDrillpodForeground.png");
-    const Sprite robot = LoadSprite(renderer, gfx / "Battlebot/bbIdle.png");
-    const Sprite robotShadow = LoadSprite(renderer, gfx / "Battlebot/bbShadow.png");
-    const Sprite droid = LoadSprite(renderer, gfx / "Droid/droidIdle.png");
-    const Sprite droidShadow = LoadSprite(renderer, gfx / "Droid/droidShadow.png");
-    const Sprite barEmpty = LoadSprite(renderer, gfx / "UI/bar_empty.png");
-    const Sprite barFull = LoadSprite(renderer, gfx / "UI/bar_full.png");
-    const std::vector<Sprite> glyphs = MakeGlyphs(renderer);
-    const char* text = "Wave 2 of 3: the droids are coming";
+    PlayScene scene;
+    scene.room = LoadSprite(renderer, gfx / "Rooms/imgDrillpod.png");
+    scene.foreground = LoadSprite(renderer, gfx / "Rooms/imgDrillpodForeground.png");
+    scene.robot = LoadSprite(renderer, gfx / "Battlebot/bbWalk.png", 115);
+    scene.robotShadow = LoadSprite(renderer, gfx / "Battlebot/bbShadow.png");
+    SDL_SetTextureAlphaMod(scene.robotShadow.texture, 191);  // the game's shadows: alpha 0.75
+    scene.barEmpty = LoadSprite(renderer, gfx / "UI/bar_empty.png");
+    scene.barFull = LoadSprite(renderer, gfx / "UI/bar_full.png");
+    scene.glyphs = MakeGlyphs(renderer);
+    scene.outlines = MakeOutlines(renderer);
 
+    // The game draws a pass only when 2 ms of its millisecond clock have gone by since the
+    // last one drawn, so it never draws more than 500 frames a second; pace the same way, on
+    // one reading of the clock a pass.
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + std::chrono::duration<double>(playSeconds);
     long frames = 0;
+    double drawingSeconds = 0;  // from the clear to the end of the present
     auto now = start;
-    // The game draws a pass only when 2 ms of its millisecond clock have gone by since the
-    // last one drawn, so it never draws more than 500 frames a second; pace the same way.
-    Uint32 nextDraw = SDL_GetTicks();
-    while (now < end) {
+    long long nextDrawMs = 0;
+    while (true) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}
         now = std::chrono::steady_clock::now();
-        if (!SDL_TICKS_PASSED(SDL_GetTicks(), nextDraw)) continue;
-        nextDraw = SDL_GetTicks() + kDrawIntervalMs;
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        Copy(renderer, room, 0, 0);
-        Copy(renderer, robotShadow, 300, 420);
-        for (int i = 0; i < 6; ++i) Copy(renderer, droidShadow, 100 + 100 * i, 430 + 10 * (i % 3));
-        Copy(renderer, robot, 300, 300);
-        for (int i = 0; i < 6; ++i) Copy(renderer, droid, 100 + 100 * i, 330 + 10 * (i % 3), i % 2 == 1);
-        Copy(renderer, foreground, 0, 0);
-        Copy(renderer, barEmpty, 20, 20);
-        Copy(renderer, barFull, 20, 20);
-        int x = 100;
-        for (const char* c = text; *c; ++c, x += font8x16::kWidth * kScale)
-            Copy(renderer, glyphs[static_cast<unsigned char>(*c) - font8x16::kFirstChar], x, 64);
-        SDL_RenderPresent(renderer);
+        if (now >= end) break;
+        const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+        if (ms < nextDrawMs) continue;
+        nextDrawMs = ms + kDrawIntervalMs;
+        DrawPlayFrame(renderer, scene);
+        drawingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
         ++frames;
-        now = std::chrono::steady_clock::now();
     }
     const double seconds = std::chrono::duration<double>(now - start).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("title_ms %.2f\nplay_seconds %.3f\nplay_frames %ld\nplay_fps %.2f\npeak_memory_mb %.1f\n", titleMs,
-                seconds, frames, frames / seconds, usage.ru_maxrss / 1024.0);
+    std::printf("title_ms %.2f\nplay_seconds %.3f\nplay_frames %ld\nplay_fps %.2f\n", titleMs, seconds, frames,
+                frames / seconds);
+    if (frames > 0) std::printf("play_frame_draw_ms %.4f\n", drawingSeconds * 1000.0 / static_cast<double>(frames));
+    std::printf("peak_memory_mb %.1f\n", usage.ru_maxrss / 1024.0);
     SDL_Quit();
     return 0;
 }

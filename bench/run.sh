@@ -3,7 +3,9 @@
 # Xvfb display of its own, in interleaved runs (baseline, game, baseline, game, ...), once with
 # the renderer the game picks by itself and once with SDL_RENDER_DRIVER=opengl for both. Each
 # figure is a ratio taken run by run; the median and the range (min-max) over the runs are
-# printed with the target. Then the headless figures of bench/game_bench.cpp, against real
+# printed with the target. Both draw at most 500 frames a second, so besides the frame rates
+# the mean time a frame takes to draw (clear, draw calls and present) shows how much room is
+# left below that ceiling. Then the headless figures of bench/game_bench.cpp, against real
 # time and in absolute ms.
 #
 # usage: bench/run.sh [BUILD-DIR]
@@ -67,14 +69,17 @@ for renderer in default opengl; do
     b=$work/base-$renderer-$i g=$work/game-$renderer-$i
     run_baseline "$b" "${envs[@]}"
     run_game "$g" "${envs[@]}"
-    for k in title_ms play_fps peak_memory_mb; do
+    for k in title_ms play_fps play_frame_draw_ms peak_memory_mb; do
       [ -n "$(value "$g" $k)" ] || { echo "bench: the game wrote no $k in run $i ($renderer)" >&2; exit 1; }
     done
     echo "fps_$renderer $(awk -v g="$(value "$g" play_fps)" -v b="$(value "$b" play_fps)" 'BEGIN {print g / b}')" >>"$ratios"
+    echo "draw_$renderer $(awk -v g="$(value "$g" play_frame_draw_ms)" -v b="$(value "$b" play_frame_draw_ms)" 'BEGIN {print g / b}')" >>"$ratios"
     echo "title_$renderer $(awk -v g="$(value "$g" title_ms)" -v b="$(value "$b" title_ms)" 'BEGIN {print g / b}')" >>"$ratios"
     echo "memory_$renderer $(value "$g" peak_memory_mb)" >>"$ratios"
     echo "game_fps_$renderer $(value "$g" play_fps)" >>"$ratios"
     echo "base_fps_$renderer $(value "$b" play_fps)" >>"$ratios"
+    echo "game_draw_ms_$renderer $(value "$g" play_frame_draw_ms)" >>"$ratios"
+    echo "base_draw_ms_$renderer $(value "$b" play_frame_draw_ms)" >>"$ratios"
     echo "game_title_$renderer $(value "$g" title_ms)" >>"$ratios"
     echo "base_title_$renderer $(value "$b" title_ms)" >>"$ratios"
     echo "base_memory_$renderer $(value "$b" peak_memory_mb)" >>"$ratios"
@@ -103,6 +108,8 @@ echo "median (min-max) of each figure; ratios are game / bare SDL2 baseline, tak
 echo
 line fps_default "drawn fps in play, own renderer choice, game/baseline" ">=" 0.9
 line fps_opengl "drawn fps in play, SDL_RENDER_DRIVER=opengl, game/baseline" ">=" 0.9
+line draw_default "time to draw a frame in play, own choice, game/baseline" "<=" 1.11
+line draw_opengl "time to draw a frame in play, opengl, game/baseline" "<=" 1.11
 line title_default "title's first frame, game/baseline" "<=" 1.2
 line title_opengl "title's first frame on opengl, game/baseline" "<=" 1.2
 line memory_default "peak memory in $play s of play (MB)" "<=" 48
@@ -110,7 +117,8 @@ line headless_x_realtime "headless autopilot game, 1 ms steps, x real time" ">="
 line headless_frame_ms "headless frame: step + draw + present (ms)" "<=" 0.6
 echo
 echo "absolute figures, median (min-max):"
-for k in game_fps_default base_fps_default game_fps_opengl base_fps_opengl game_title_default base_title_default \
+for k in game_fps_default base_fps_default game_fps_opengl base_fps_opengl game_draw_ms_default base_draw_ms_default \
+         game_draw_ms_opengl base_draw_ms_opengl game_title_default base_title_default \
          game_title_opengl base_title_opengl base_memory_default memory_opengl headless_sim_s; do
   printf '  %-22s %s\n' "$k" "$(summary "$k")"
 done

@@ -17,6 +17,7 @@ struct Log {
     bool playing = false;
     std::chrono::steady_clock::time_point playStart;
     int64_t framesAtPlayStart = 0;
+    FrameDrawing drawnAtPlayStart;
 };
 
 Log& TheLog() {
@@ -35,7 +36,10 @@ bool Active() { return !TheLog().path.empty(); }
 
 void TitleShown() {
     Log& log = TheLog();
-    if (Active() && log.titleMs < 0) log.titleMs = msSinceProcessStart();
+    if (!Active() || log.titleMs >= 0) return;
+    // The title is out when its present returned, not when the game got round to saying so.
+    const double sinceShown = MsSinceFirstFrameShown();
+    log.titleMs = msSinceProcessStart() - (sinceShown > 0 ? sinceShown : 0.0);
 }
 
 void PlayPass() {
@@ -44,6 +48,7 @@ void PlayPass() {
     log.playing = true;
     log.playStart = std::chrono::steady_clock::now();
     log.framesAtPlayStart = FramesPresented();
+    log.drawnAtPlayStart = WindowFramesDrawn();
 }
 
 bool Write() {
@@ -58,6 +63,12 @@ bool Write() {
         const int64_t frames = FramesPresented() - log.framesAtPlayStart;
         std::fprintf(file, "play_seconds %.3f\nplay_frames %lld\n", seconds, static_cast<long long>(frames));
         if (seconds > 0) std::fprintf(file, "play_fps %.2f\n", static_cast<double>(frames) / seconds);
+        const FrameDrawing drawn = WindowFramesDrawn();
+        const int64_t drawnFrames = drawn.frames - log.drawnAtPlayStart.frames;
+        if (drawnFrames > 0) {
+            const double ms = (drawn.seconds - log.drawnAtPlayStart.seconds) * 1000.0 / static_cast<double>(drawnFrames);
+            std::fprintf(file, "play_frame_draw_ms %.4f\n", ms);
+        }
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

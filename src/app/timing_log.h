@@ -5,6 +5,8 @@
 //   play_seconds    how long play ran (from its first pass to the end)
 //   play_frames     frames presented in that time
 //   play_fps        their rate
+//   play_frame_draw_ms  the mean time one of them took to draw: from the clear to the end of
+//                   its present (what the window can do, below the game's 500 frames a second)
 //   peak_memory_mb  the most memory the process held at any one time (resident set)
 // Times are read from the monotonic clock; see app/process_clock.h for the start.
 

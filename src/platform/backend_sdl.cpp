@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "platform/art_viewport.h"
 #include "platform/display_loss.h"
@@ -56,11 +53,6 @@ void ForEachCodePoint(const char* text, Sink sink) {
 }  // namespace
 
 SdlBackend::SdlBackend() : clockStart_(std::chrono::steady_clock::now()) {
-#if defined(__GLIBC__)
-    // Textures come and go as the rooms change; their pixels must go back to the system when
-    // freed, not stay in the heap because an earlier free taught malloc to keep such sizes.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game handles the stop signals itself
     // The game seeds its random numbers from the clock, so each run starts the clock at a
     // different small reading; it stays far from the 32-bit limit for weeks.
@@ -165,9 +157,6 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     ShowIcon();
     FitPictureToWindow();
     SDL_StartTextInput();
-    // Pads plugged in already are announced as added, like those plugged in later. Without the
-    // subsystem the game still plays from the keyboard.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     ClearScreen();
     return true;
 }
@@ -230,6 +219,10 @@ void SdlBackend::RememberWindowSize() {
 void SdlBackend::ClearScreen() {
     drawing_.clear();
     if (!renderer_) return;
+    if (!frameBegun_) {
+        frameBegun_ = true;
+        frameBegan_ = std::chrono::steady_clock::now();
+    }
     SDL_SetRenderDrawColor(renderer_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer_->renderer);
 }
@@ -249,15 +242,28 @@ void SdlBackend::PaceToSixtieth() {
 }
 
 void SdlBackend::PresentFrame(int sync) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point drawn = Clock::now();
     if (sync == -1) PaceToSixtieth();
     if (renderer_) {
+        const Clock::time_point presenting = Clock::now();
         SDL_RenderPresent(renderer_->renderer);
+        const Clock::time_point shown = Clock::now();
+        if (!framePresented_) firstShown_ = shown;
+        ++drawn_.frames;
+        drawn_.seconds += std::chrono::duration<double>(shown - presenting).count();
+        if (frameBegun_) drawn_.seconds += std::chrono::duration<double>(drawn - frameBegan_).count();
         renderer_->FrameShown();
     }
+    frameBegun_ = false;
     shown_.swap(drawing_);
     drawing_.clear();
     if (!framePresented_) {
         framePresented_ = true;
+        // Looking for pads takes a while and the title need not wait for it. Pads plugged in
+        // already are announced as added at the next poll, like those plugged in later.
+        // Without the subsystem the game still plays from the keyboard.
+        if (videoStarted_) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (worker_) worker_->Begin();
         audio_->OpenInBackground();
     }
@@ -392,6 +398,9 @@ void SdlBackend::HandlePadEvent(const SDL_Event& event) {
 
 std::shared_ptr<FrameData> SdlBackend::MakeFrame(const Picture& picture, const CellRect& cell,
                                                  const PictureOrigin& origin) {
+    // A picture is mostly drawn soon after it is loaded (the title, a room just entered): its
+    // textures are then made from these pixels instead of decoding the PNG a second time.
+    if (renderer_) renderer_->Keep(origin, picture);
     return std::make_shared<SdlFrame>(picture, cell, origin);
 }
 
@@ -420,6 +429,10 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
     drawing_.push_back({drawn->shared_from_this(), quad, state});
 
     const int mode = EffectiveBlend(state.blend);
+    // Blends that leave the screen alone under clear pixels: a wholly clear frame (the space
+    // between two words) changes nothing.
+    const bool skipsClear = mode == Blend::ALPHA || mode == Blend::MASK || mode == Blend::LIGHT;
+    if (skipsClear && own->Clear()) return;
     const bool usesAlpha = mode == Blend::ALPHA || mode == Blend::LIGHT;
     const Uint8 alpha = usesAlpha ? static_cast<Uint8>(std::lround(state.alpha * 255.0f)) : 255;
     FrameLook look;
@@ -457,15 +470,17 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
     // Copied pixel for pixel onto the very pixels the headless screen would cover.
     const int left = FirstCovered(std::min(x0, x1)), top = FirstCovered(std::min(y0, y1));
     const int sx = look.scaleX, sy = look.scaleY;
-    const bool skipsClear = mode == Blend::ALPHA || mode == Blend::MASK || mode == Blend::LIGHT;
-    if (!skipsClear || own->Width() * own->Height() < kTiledArea) {
-        SDL_SetTextureBlendMode(texture, own->Opaque() && copiesOpaque ? SDL_BLENDMODE_NONE : blend);
+    // Opaque frames copied whole go in one piece: tiles would only split the same copy.
+    const bool copiedWhole = own->Opaque() && copiesOpaque;
+    if (!skipsClear || copiedWhole || own->Width() * own->Height() < kTiledArea) {
+        SDL_SetTextureBlendMode(texture, copiedWhole ? SDL_BLENDMODE_NONE : blend);
         const SDL_Rect target{left, top, own->Width() * sx, own->Height() * sy};
         SDL_RenderCopy(renderer_->renderer, texture, nullptr, &target);
         return;
     }
     // Large and mostly clear pictures (the room foregrounds) go tile by tile: clear tiles are
-    // left out, opaque ones copied.
+    // left out, opaque ones copied. Even OpenGL without graphics hardware (Mesa's llvmpipe)
+    // makes the few dozen draws faster than it blends the whole picture.
     const int drawnFrom = mode == Blend::MASK ? 128 : 1;
     const int wholeFrom = !copiesOpaque ? 256 : mode == Blend::MASK ? 128 : 255;
     PiecesToDraw(own->Tiles(), own->Width(), own->Height(), drawnFrom, wholeFrom, pieces_);
@@ -536,9 +551,45 @@ std::string SdlBackend::RendererName() const {
     return info.name;
 }
 
+double SdlBackend::MsSinceFirstShown() const {
+    if (!framePresented_ || !renderer_) return -1.0;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstShown_).count();
+}
+
 std::string SdlRendererName() {
     auto* backend = dynamic_cast<SdlBackend*>(&ActiveBackend());
     return backend ? backend->RendererName() : std::string();
+}
+
+namespace {
+
+SdlBackend* ActiveSdlBackend() { return dynamic_cast<SdlBackend*>(&ActiveBackend()); }
+
+}  // namespace
+
+std::size_t SdlTextureBytes() {
+    SdlBackend* backend = ActiveSdlBackend();
+    return backend && backend->Textures() ? backend->Textures()->heldBytes : 0;
+}
+
+std::size_t SdlTextureBytes(const ImagePtr& image, int frame) {
+    if (!image || frame < 0 || frame >= image->frameCount()) return 0;
+    auto* own = dynamic_cast<const SdlFrame*>(image->frames[frame].get());
+    return own ? own->TextureBytes() : 0;
+}
+
+bool SetSdlTextureBudget(std::size_t bytes) {
+    SdlBackend* backend = ActiveSdlBackend();
+    if (!backend || !backend->Textures()) return false;
+    backend->Textures()->budgetBytes = bytes;
+    return true;
+}
+
+bool ResizeSdlWindow(int width, int height) {
+    SdlBackend* backend = ActiveSdlBackend();
+    if (!backend || !backend->Window()) return false;
+    SDL_SetWindowSize(backend->Window(), width, height);
+    return true;
 }
 
 bool CaptureSdlScreen(std::vector<std::uint32_t>& pixels, int& width, int& height) {
@@ -547,3 +598,13 @@ bool CaptureSdlScreen(std::vector<std::uint32_t>& pixels, int& width, int& heigh
 }
 
 }  // namespace platform
+
+FrameDrawing WindowFramesDrawn() {
+    auto* backend = dynamic_cast<platform::SdlBackend*>(&platform::ActiveBackend());
+    return backend ? backend->Drawn() : FrameDrawing{};
+}
+
+double MsSinceFirstFrameShown() {
+    auto* backend = dynamic_cast<platform::SdlBackend*>(&platform::ActiveBackend());
+    return backend ? backend->MsSinceFirstShown() : -1.0;
+}

@@ -43,6 +43,10 @@ public:
 
     bool Capture(std::vector<std::uint32_t>& pixels, int& width, int& height);  // see sdl_capture.h
     std::string RendererName() const;
+    const FrameDrawing& Drawn() const { return drawn_; }
+    SdlRenderer* Textures() { return renderer_.get(); }
+    SDL_Window* Window() { return window_; }
+    double MsSinceFirstShown() const;
 
 private:
     void HandleEvent(const SDL_Event& event);
@@ -77,6 +81,10 @@ private:
     SdlAudioDevice* audioDevice_ = nullptr;  // owned by audio_
     std::unique_ptr<SoundWorker> worker_;
     bool framePresented_ = false;  // sounds decode and the device opens only once it is out
+    std::chrono::steady_clock::time_point firstShown_;  // when the first present returned
+    bool frameBegun_ = false;  // cleared, not yet presented
+    std::chrono::steady_clock::time_point frameBegan_;  // at the clear
+    FrameDrawing drawn_;
     std::chrono::steady_clock::time_point clockStart_;
     bool pumped_ = false;
     std::chrono::steady_clock::time_point lastPump_;  // when the window system was last asked

@@ -23,7 +23,10 @@ bool SdlAudioDevice::Open(Mixer& mixer) {
     // start connects to the new one.
     if (systemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     systemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!systemStarted_) return false;
+    if (!systemStarted_) {
+        SDL_TLSCleanup();
+        return false;
+    }
     SDL_AudioSpec want{};
     want.freq = Mixer::kOutputRate;
     want.format = AUDIO_F32SYS;
@@ -34,6 +37,9 @@ bool SdlAudioDevice::Open(Mixer& mixer) {
     SDL_AudioSpec have{};
     // No allowed changes: SDL converts our float stereo to whatever the device takes.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // opens paused
+    // The tries run on threads of their own, which SDL does not know of: what it keeps for the
+    // thread (its error message) would stay behind at every try.
+    SDL_TLSCleanup();
     return device_ != 0;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// Reads back what the SDL backend's window shows, for checking that it draws what the
-// headless framebuffer draws. Kept free of SDL types so callers need no SDL headers.
+// Reads back what the SDL backend's window shows and holds, for checking that it draws what
+// the headless framebuffer draws and keeps its textures within bounds. Kept free of SDL types
+// so callers need no SDL headers.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -15,5 +19,14 @@ bool CaptureSdlScreen(std::vector<std::uint32_t>& pixels, int& width, int& heigh
 // The name of the SDL renderer the window draws with ("software", "opengl", ...); empty
 // without one.
 std::string SdlRendererName();
+
+// The bytes of the window's textures: all of them, or those made for one frame of an image.
+std::size_t SdlTextureBytes();
+std::size_t SdlTextureBytes(const ImagePtr& image, int frame);
+// Sets the most bytes of textures the window keeps (until its scale changes and it sets its
+// own again). False without a window.
+bool SetSdlTextureBudget(std::size_t bytes);
+// Resizes the window as the player would; the game hears of it at its next look at the keys.
+bool ResizeSdlWindow(int width, int height);
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/sdl_frame.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/png_decode.h"
 
@@ -23,6 +26,16 @@ void SdlRenderer::KeepWithinBudget() {
 
 void SdlRenderer::FrameShown() {
     ++frameNumber;
+#if defined(__GLIBC__)
+    // Textures come and go as the rooms change. Their pixels are freed into the heap, where
+    // malloc would keep them; once a few megabytes are let go they are given back. (Sending
+    // every large block back as it is freed instead would also send back the renderer's own
+    // buffers of each frame, and fetching them again every frame costs more than drawing.)
+    if (droppedBytes >= kGiveBackBytes) {
+        malloc_trim(0);
+        droppedBytes = 0;
+    }
+#endif
     if (decodedInFrame_ + 1 < frameNumber) {
         decodedPng_ = nullptr;
         decoded_ = Picture{};
@@ -43,6 +56,14 @@ const Picture* SdlRenderer::Decoded(const PictureOrigin& origin) {
     return &decoded_;
 }
 
+void SdlRenderer::Keep(const PictureOrigin& origin, const Picture& picture) {
+    if (!origin.png) return;
+    decodedInFrame_ = frameNumber;
+    if (decodedPng_ == origin.png) return;  // the next cell of the same strip
+    decoded_ = picture;
+    decodedPng_ = origin.png;
+}
+
 void SdlRenderer::DropAllTextures() {
     for (const auto& holder : holders)
         if (auto frame = holder.lock()) frame->DropTextures();
@@ -57,6 +78,7 @@ SdlFrame::SdlFrame(const Picture& picture, const CellRect& cell, const PictureOr
         for (int x = 0; x < width_; ++x) {
             const std::uint8_t a = first[static_cast<std::size_t>(y) * pitch + x * 4 + 3];
             if (a != 255) opaque_ = false;
+            if (a != 0) clear_ = false;
             if (a != 0 && a != 255) partialAlpha_ = true;
         }
     }
@@ -78,9 +100,16 @@ std::size_t SdlFrame::DropTextures() {
     if (owner && owner->renderer) {
         for (const Made& made : made_) SDL_DestroyTexture(made.texture);
         owner->heldBytes -= std::min(owner->heldBytes, freed);
+        owner->droppedBytes += freed;
     }
     made_.clear();
     return freed;
+}
+
+std::size_t SdlFrame::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const Made& made : made_) bytes += made.bytes;
+    return bytes;
 }
 
 SDL_Texture* SdlFrame::Texture(const std::shared_ptr<SdlRenderer>& renderer, const FrameLook& wanted) {

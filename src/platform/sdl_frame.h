@@ -35,12 +35,17 @@ struct SdlRenderer {
     SDL_Renderer* renderer = nullptr;
     std::size_t budgetBytes = 20u << 20;
     std::size_t heldBytes = 0;
+    std::size_t droppedBytes = 0;  // let go since the heap was last given back to the system
     std::uint64_t frameNumber = 0;  // presents so far
     std::vector<std::weak_ptr<SdlFrame>> holders;
+    static constexpr std::size_t kGiveBackBytes = 4u << 20;
 
     void KeepWithinBudget();
     void DropAllTextures();  // e.g. when the window's scale changed and other sizes are wanted
     void FrameShown();       // after each present
+
+    // The picture of that PNG, just decoded elsewhere, kept as though Decoded() had decoded it.
+    void Keep(const PictureOrigin& origin, const Picture& picture);
 
     // The picture of that PNG; the last one decoded is kept while frames are being made from it
     // (all the cells of a strip). Null when it cannot be decoded.
@@ -60,11 +65,13 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Opaque() const { return opaque_; }  // every pixel's alpha is 1
+    bool Clear() const { return clear_; }    // every pixel's alpha is 0
     const AlphaTiles& Tiles() const { return tiles_; }
 
     // The texture of this look, made now if need be. Null when none can be made.
     SDL_Texture* Texture(const std::shared_ptr<SdlRenderer>& renderer, const FrameLook& look);
     std::size_t DropTextures();  // the bytes let go
+    std::size_t TextureBytes() const;
     std::uint64_t LastDrawn() const { return lastDrawn_; }
 
 private:
@@ -85,6 +92,7 @@ private:
     int height_ = 0;
     bool partialAlpha_ = false;  // some alpha strictly between 0 and 1
     bool opaque_ = true;
+    bool clear_ = true;
     std::uint64_t lastDrawn_ = 0;
 };
 
