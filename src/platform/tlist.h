@@ -19,6 +19,7 @@ struct TLink {
     ObjectPtr value;            // empty once the link has been removed
     LinkPtr succ;               // kept after removal so iteration can continue
     std::weak_ptr<TLink> pred;
+    bool sentinel = false;      // the list's head, where a walk ends
 
     ObjectPtr Value() const { return value; }
     LinkPtr NextLink() const;   // next link holding a value, or null at the end
@@ -59,7 +60,8 @@ public:
     TList Copy() const;
     void Reverse();
     TList Reversed() const;
-    // Stable bottom-up merge sort of the links, in place.
+    // Stable bottom-up merge sort of the links, in place. `compare` only compares: it must not
+    // change or sort any list.
     void Sort(bool ascending, const Compare& compare);
     std::vector<ObjectPtr> ToArray() const;
 
