@@ -4,7 +4,7 @@
 //                        headless framebuffer and presented) in the Drillpod with the robot and
 //                        fourteen droids, averaged over many passes
 //   headless_sim_s       simulated seconds of autopilot games in 1 ms logic steps, nothing
-//                        drawn, one seed after another until SIMULATED-MINUTES have passed
+//                        drawn or heard, one seed after another until SIMULATED-MINUTES have passed
 //   headless_wall_s      real seconds those games took (their start-up not counted)
 //   headless_x_realtime  the two divided: how many times faster than real time the game runs
 //
@@ -80,6 +80,7 @@ double HeadlessFrameMs(int frames) {
 // sounds stay loaded.
 void NewGame(int seed) {
     headless::Use();
+    headless::SetSoundDecodingEnabled(false);  // nobody listens
     OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);
     SetBlend(3);
     SeedRandom(seed);
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     const double minutes = argc > 1 ? std::atof(argv[1]) : 10.0;
     const int frames = argc > 2 ? std::atoi(argv[2]) : 600;
     headless::Use();
+    headless::SetSoundDecodingEnabled(false);  // nobody listens
     registerEmbeddedFiles();
     Sfx::Load();
     OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);

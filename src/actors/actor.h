@@ -15,6 +15,9 @@
 
 class tActor : public tObject {
 public:
+    static constexpr unsigned kKindBits = tObject::kKindBits | objectkind::ACTOR;
+    unsigned KindBits() const override { return kKindBits; }
+
     // per frame
     void update() override;         // the handler of the current state, then getFrame()
     virtual void getFrame();        // animation; the base only resets the frame

@@ -225,7 +225,7 @@ bool tActor::preventBundling() {
 
     std::vector<std::shared_ptr<tDummy>> batch;
     for (const auto& entry : program->list) {
-        auto droid = std::dynamic_pointer_cast<tDummy>(entry);
+        auto droid = objectAs<tDummy>(entry);
         if (!droid || droid.get() == this) continue;
         if (droid->currentRoom != currentRoom) continue;
         if (!(std::fabs(x - droid->x) < static_cast<int>(droid->width))) continue;

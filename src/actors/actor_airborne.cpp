@@ -188,7 +188,7 @@ void tActor::doStateThrown() {
 
     // Bowling: everyone in the way is knocked over once (a bowled actor reels in HIT01).
     for (ObjectPtr entry : program->list) {
-        auto other = std::dynamic_pointer_cast<tActor>(entry);
+        auto other = objectAs<tActor>(entry);
         if (!other || other.get() == this || grabber == other) continue;
         if (other->currentRoom != currentRoom) continue;
         if (std::abs(x - other->x) >= kBowlingReachX || std::abs(y - other->y) >= kBowlingReachY) continue;

@@ -102,7 +102,7 @@ bool tActor::checkHitTargetDistance(const tActor& target) const {
 bool tActor::checkForHits() {
     bool hit = false;
     for (ObjectPtr entry : program->list) {
-        auto target = std::dynamic_pointer_cast<tActor>(entry);
+        auto target = objectAs<tActor>(entry);
         if (!target || !isEligibleTarget(*this, *target)) continue;
         if (target->requestHit(state, damage, false)) {
             target->applyKnockback(facing);
@@ -114,7 +114,7 @@ bool tActor::checkForHits() {
 
 bool tActor::checkForSingleHit(bool knockup) {
     for (ObjectPtr entry : program->list) {
-        auto target = std::dynamic_pointer_cast<tActor>(entry);
+        auto target = objectAs<tActor>(entry);
         if (!target || !isEligibleTarget(*this, *target)) continue;
         if (!target->requestHit(state, damage, false)) return false;
         if (knockup) target->setStateKnockup(*this, kJumpKickKnockup);
@@ -126,7 +126,7 @@ bool tActor::checkForSingleHit(bool knockup) {
 
 void tActor::checkForHitsAndKnockdown() {
     for (ObjectPtr entry : program->list) {
-        auto target = std::dynamic_pointer_cast<tActor>(entry);
+        auto target = objectAs<tActor>(entry);
         if (!target || !isEligibleTarget(*this, *target)) continue;
         if (target->requestHit(state, damage, false)) target->setStateKnockup(*this, kRunPunchKnockup);
     }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "actors/object_kind.h"
 #include "actors/weak_ref.h"
 #include "platform/object.h"
 
@@ -12,6 +13,9 @@ class tActor;
 
 class tObject : public Object, public std::enable_shared_from_this<tObject> {
 public:
+    static constexpr unsigned kKindBits = objectkind::OBJECT;
+    unsigned KindBits() const override { return kKindBits; }
+
     // drawing position
     virtual float getXGrabOffset() const;  // px the holder pushes a held object aside on screen
     virtual float getYGrabOffset() const;  // px a held object is lifted on screen

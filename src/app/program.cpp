@@ -100,7 +100,7 @@ void tProgram::update() {
     tShake::update();
     room->update();
     for (ObjectPtr entry : list)
-        if (auto object = std::dynamic_pointer_cast<tObject>(entry)) object->update();
+        if (auto object = objectAs<tObject>(entry)) object->update();
     for (ObjectPtr entry : listUi)
         if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->update();
     messages->update();
@@ -123,7 +123,7 @@ void tProgram::drawWorldObjects() {
 }
 
 bool tProgram::isInPlayerRoom(const ObjectPtr& entry) const {
-    auto object = std::dynamic_pointer_cast<tObject>(entry);
+    auto object = objectAs<tObject>(entry);
     return object && bot && object->currentRoom == bot->currentRoom;
 }
 
@@ -207,7 +207,7 @@ void tProgram::doStatePlayerDied() {
     const float x = bot->x, y = bot->y;
     list.Remove(bot);
     for (ObjectPtr entry : list)
-        if (auto actor = std::dynamic_pointer_cast<tActor>(entry)) actor->setStateWait(3000);
+        if (auto actor = objectAs<tActor>(entry)) actor->setStateWait(3000);
     bot = tBattleBot::Create(x, y, room, 800);
     list.AddLast(bot);
     bot->setStateRespawn(0);

@@ -42,7 +42,7 @@ private:
 std::string roomName(const std::shared_ptr<tRoom>& room) { return room ? room->name : std::string(); }
 
 void addObject(Fingerprint& f, const ObjectPtr& entry) {
-    auto object = std::dynamic_pointer_cast<tObject>(entry);
+    auto object = objectAs<tObject>(entry);
     if (!object) {
         f.add(int64_t{-1});
         return;
@@ -55,7 +55,7 @@ void addObject(Fingerprint& f, const ObjectPtr& entry) {
     f.add(int64_t{object->facing});
     f.add(int64_t{object->animTimer});
     f.add(roomName(object->currentRoom));
-    auto actor = std::dynamic_pointer_cast<tActor>(object);
+    auto actor = objectAs<tActor>(object);
     if (!actor) return;
     f.add(int64_t{actor->state});
     f.add(int64_t{actor->stateTimer});

@@ -11,7 +11,7 @@ namespace autopilot {
 
 void Autopilot::countTheFallen() {
     for (ObjectPtr entry : program->list) {
-        auto actor = std::dynamic_pointer_cast<tActor>(entry);
+        auto actor = objectAs<tActor>(entry);
         if (actor && actor->isBadguy && actor->state == States::DEAD) destroyed_.insert(actor);
     }
 }

@@ -91,7 +91,7 @@ KeyWish Fighter::keepPunching(const tBattleBot& bot, const std::vector<Foe>& foe
     KeyWish wish;
     if (bot.state == States::PUNCH03) return wish;  // the chain's last blow
     const auto target = target_.lock();
-    const bool onBoss = target && std::dynamic_pointer_cast<tBottleboss>(target);
+    const bool onBoss = target && objectAs<tBottleboss>(target);
     const int64_t next = bot.state == States::PUNCH01 ? kCrossMs : kUppercutMs;
     const int64_t spare = firstStrike(foes, bot, now, target.get()) - now;
     const bool chain = !onBoss && bot.hitTarget && spare > kHitFrameMs + next + 2 * stepMs_;

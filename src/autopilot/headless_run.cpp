@@ -78,6 +78,7 @@ int printReport(const RunReport& report, const HeadlessRun& run, int seed, std::
 int runAutopilotHeadless(int seed, int stepMs, const StartPoint& start) {
     const auto wallStart = std::chrono::steady_clock::now();
     headless::Use();
+    headless::SetSoundDecodingEnabled(false);  // nothing is drawn or heard, only played
     try {
         registerEmbeddedFiles();
         Sfx::Load();

@@ -20,12 +20,12 @@ constexpr float kEdgeMargin = 45.0f;
 std::vector<Foe> foesAround(const tBattleBot& bot) {
     std::vector<Foe> foes;
     for (ObjectPtr entry : program->list) {
-        auto actor = std::dynamic_pointer_cast<tActor>(entry);
+        auto actor = objectAs<tActor>(entry);
         if (!actor || !actor->isBadguy || actor->currentRoom != bot.currentRoom) continue;
         if (actor->state == States::DEAD) continue;
         FoeKind kind = FoeKind::DROID;
-        if (std::dynamic_pointer_cast<tBottweiller>(actor)) kind = FoeKind::DOG;
-        else if (std::dynamic_pointer_cast<tBottleboss>(actor)) kind = FoeKind::BOSS;
+        if (objectAs<tBottweiller>(actor)) kind = FoeKind::DOG;
+        else if (objectAs<tBottleboss>(actor)) kind = FoeKind::BOSS;
         foes.push_back({actor, kind});
     }
     return foes;

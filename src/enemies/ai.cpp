@@ -16,7 +16,7 @@ constexpr int kBrawlers = 3;  // the nearest droids that always close in
 int countDroidsIn(const std::shared_ptr<tRoom>& room) {
     int count = 0;
     for (const auto& entry : program->list) {
-        auto droid = std::dynamic_pointer_cast<tDummy>(entry);
+        auto droid = objectAs<tDummy>(entry);
         if (droid && droid->currentRoom == room) ++count;
     }
     return count;
@@ -41,7 +41,7 @@ struct Sides {
 Sides tallySides(const tActor& actor, const tActor& player) {
     Sides sides;
     for (const auto& entry : program->list) {
-        auto droid = std::dynamic_pointer_cast<tDummy>(entry);
+        auto droid = objectAs<tDummy>(entry);
         if (!droid || droid->currentRoom != player.currentRoom || droid->currentRoom != actor.currentRoom) {
             continue;
         }
@@ -62,7 +62,7 @@ std::vector<std::shared_ptr<tDummy>> getSquadByDistance() {
     const auto& player = *program->bot;
     TList roster;
     for (const auto& entry : program->list) {
-        auto droid = std::dynamic_pointer_cast<tDummy>(entry);
+        auto droid = objectAs<tDummy>(entry);
         if (!droid || droid->currentRoom != player.currentRoom) continue;
         droid->distToPlayer = getDistance(player.x - droid->x, player.y - droid->y);
         roster.AddLast(droid);

@@ -13,6 +13,9 @@
 
 class tBottleboss : public tActor {
 public:
+    static constexpr unsigned kKindBits = tActor::kKindBits | objectkind::BOSS;
+    unsigned KindBits() const override { return kKindBits; }
+
     // The boss at (x, y) in `room`, which counts one more live enemy. The caller puts it into
     // the world list.
     static std::shared_ptr<tBottleboss> Create(float x, float y, std::shared_ptr<tRoom> room);

@@ -11,6 +11,9 @@
 
 class tBottweiller : public tActor {
 public:
+    static constexpr unsigned kKindBits = tActor::kKindBits | objectkind::DOG;
+    unsigned KindBits() const override { return kKindBits; }
+
     // A dog at (x, y) in `room`, which counts one more live enemy. The caller puts it into the
     // world list.
     static std::shared_ptr<tBottweiller> Create(float x, float y, std::shared_ptr<tRoom> room);

@@ -10,6 +10,9 @@
 
 class tDummy : public tActor {
 public:
+    static constexpr unsigned kKindBits = tActor::kKindBits | objectkind::DROID;
+    unsigned KindBits() const override { return kKindBits; }
+
     // A droid at (x, y) in `room`, which counts one more live enemy. The caller puts it into
     // the world list.
     static std::shared_ptr<tDummy> Create(float x, float y, std::shared_ptr<tRoom> room);

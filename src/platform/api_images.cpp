@@ -4,24 +4,31 @@
 #include "platform/embedded_store.h"
 #include "platform/font8x16.h"
 #include "platform/image_cut.h"
+#include "platform/kept_images.h"
 #include "platform/platform.h"
 #include "platform/png_decode.h"
 
 namespace {
 
-struct LoadedPicture {
-    std::string name;
+// The frames of a picture as `cut` says, kept by the backend if it shares its frames.
+ImagePtr LoadCut(const std::string& incbinName, platform::ImageCut cut) {
+    platform::Backend& backend = platform::ActiveBackend();
+    const platform::EmbeddedFile file = platform::FindEmbeddedFile(incbinName, "picture");
+    cut.png = file.bytes;
+    cut.size = file.size;
+    if (ImagePtr kept = backend.KeptImage(cut)) return kept;
     platform::Picture picture;
-    platform::PictureOrigin origin;
-};
-
-LoadedPicture LoadPicture(const std::string& incbinName) {
-    platform::EmbeddedFile file = platform::FindEmbeddedFile(incbinName, "picture");
     try {
-        return {file.name, platform::DecodePng(file.bytes, file.size), {file.bytes, file.size}};
+        picture = platform::DecodePng(file.bytes, file.size);
     } catch (const std::exception& e) {
         throw AssetError("cannot decode picture " + file.name + ": " + e.what());
     }
+    const int cellWidth = cut.whole ? picture.width : cut.cellWidth;
+    const int cellHeight = cut.whole ? picture.height : cut.cellHeight;
+    ImagePtr image = platform::CutImage(file.name, picture, cellWidth, cellHeight, cut.firstCell, cut.cellCount,
+                                        cut.flags, backend, {file.bytes, file.size});
+    backend.KeepImage(cut, *image);
+    return image;
 }
 
 void DrawFrameAt(const TImage& image, const FrameData& frame, float x, float y,
@@ -34,17 +41,21 @@ void DrawFrameAt(const TImage& image, const FrameData& frame, float x, float y,
 }  // namespace
 
 ImagePtr LoadImageFile(const std::string& name, int flags) {
-    LoadedPicture loaded = LoadPicture(name);
-    const auto& picture = loaded.picture;
-    return platform::CutImage(loaded.name, picture, picture.width, picture.height, 0, 1, flags,
-                              platform::ActiveBackend(), loaded.origin);
+    platform::ImageCut cut;
+    cut.whole = true;
+    cut.flags = flags;
+    return LoadCut(name, cut);
 }
 
 ImagePtr LoadImageStrip(const std::string& name, int cellWidth, int cellHeight, int firstCell,
                         int cellCount, int flags) {
-    LoadedPicture loaded = LoadPicture(name);
-    return platform::CutImage(loaded.name, loaded.picture, cellWidth, cellHeight, firstCell, cellCount,
-                              flags, platform::ActiveBackend(), loaded.origin);
+    platform::ImageCut cut;
+    cut.cellWidth = cellWidth;
+    cut.cellHeight = cellHeight;
+    cut.firstCell = firstCell;
+    cut.cellCount = cellCount;
+    cut.flags = flags;
+    return LoadCut(name, cut);
 }
 
 void SetImagePivot(const ImagePtr& image, float x, float y) {

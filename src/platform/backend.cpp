@@ -58,16 +58,19 @@ const ImagePtr& Backend::FontOutlineImage() {
     return fontOutline_;
 }
 
-Backend& ActiveBackend() {
-    auto& active = Active();
-    if (!active) active = std::make_unique<HeadlessBackend>();
-    return *active;
+Backend* activeBackend = nullptr;
+
+Backend& MakeDefaultBackend() {
+    SetActiveBackend(std::make_unique<HeadlessBackend>());
+    return *activeBackend;
 }
 
 void SetActiveBackend(std::unique_ptr<Backend> backend) {
     auto& active = Active();
+    activeBackend = nullptr;
     active.reset();  // the old backend lets go of its window and audio device first
     active = std::move(backend);
+    activeBackend = active.get();
 }
 
 }  // namespace platform

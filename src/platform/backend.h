@@ -24,6 +24,7 @@ struct FrameData {
 namespace platform {
 
 class Mixer;
+struct ImageCut;
 struct Picture;
 
 struct CellRect {
@@ -72,6 +73,10 @@ public:
     virtual std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
                                                  const PictureOrigin& origin) = 0;
     virtual void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) = 0;
+    // The image cut before from the same picture in the same way, for a backend whose frames
+    // can be shared by later loads; null when it keeps none.
+    virtual ImagePtr KeptImage(const ImageCut&) { return nullptr; }
+    virtual void KeepImage(const ImageCut&, const TImage&) {}
     // False while nothing drawn would be seen (headless with drawing off): drawing calls then
     // return at once, without working out where the frames would go.
     virtual bool Draws() const { return true; }
@@ -98,8 +103,11 @@ private:
     ImagePtr font_, fontOutline_;
 };
 
-// The backend the free functions use. A headless one is made when none was chosen.
-Backend& ActiveBackend();
+// The backend the free functions use. A headless one is made when none was chosen. Asked
+// for by every platform call, so the common case is inline.
+Backend& MakeDefaultBackend();
+extern Backend* activeBackend;
+inline Backend& ActiveBackend() { return activeBackend ? *activeBackend : MakeDefaultBackend(); }
 void SetActiveBackend(std::unique_ptr<Backend> backend);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/kept_images.h"
 #include "platform/mixer.h"
 #include "platform/ogg_decode.h"
 #include "platform/png_decode.h"
@@ -129,6 +130,19 @@ std::shared_ptr<FrameData> HeadlessBackend::MakeFrame(const Picture& picture, co
     }
     FindAlphaRuns(frame->pixels);
     return frame;
+}
+
+namespace {
+KeptImages& ImagesOfEveryHeadlessBackend() {
+    static KeptImages images;
+    return images;
+}
+}  // namespace
+
+ImagePtr HeadlessBackend::KeptImage(const ImageCut& cut) { return ImagesOfEveryHeadlessBackend().Find(cut); }
+
+void HeadlessBackend::KeepImage(const ImageCut& cut, const TImage& image) {
+    ImagesOfEveryHeadlessBackend().Keep(cut, image);
 }
 
 void HeadlessBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) {

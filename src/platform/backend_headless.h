@@ -41,6 +41,10 @@ public:
                                          const PictureOrigin& origin) override;
     void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
     bool Draws() const override { return drawingEnabled_; }
+    // Headless frames never change, so every headless backend of the run shares them: a room
+    // entered again or the next game of a long run cuts no picture twice.
+    ImagePtr KeptImage(const ImageCut& cut) override;
+    void KeepImage(const ImageCut& cut, const TImage& image) override;
     void DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
                      const unsigned char* bytes, std::size_t size, bool streamed) override;
     int64_t ClockMs() override { return clock_.Now(); }

@@ -1,5 +1,6 @@
 #include "platform/tlist.h"
 
+#include <algorithm>
 #include <utility>
 
 // The links form a ring through the head sentinel: strong references run forwards (succ),
@@ -8,14 +9,9 @@
 
 namespace {
 
-// The sentinel is the only empty link that is still part of a ring; removed links are
-// empty too, but their successor no longer points back at them.
-bool IsSentinel(const TLink* link) {
-    return !link->value && link->succ && link->succ->pred.lock().get() == link;
-}
-
 LinkPtr MakeSentinel() {
     auto head = std::make_shared<TLink>();
+    head->sentinel = true;
     head->succ = head;
     head->pred = head;
     return head;
@@ -41,7 +37,7 @@ LinkPtr TLink::NextLink() const {
     // world list is done many times a step.
     for (const LinkPtr* link = &succ; *link; link = &(*link)->succ) {
         if ((*link)->value) return *link;
-        if (IsSentinel(link->get())) return nullptr;
+        if ((*link)->sentinel) return nullptr;
     }
     return nullptr;
 }
@@ -50,7 +46,7 @@ LinkPtr TLink::PrevLink() const {
     LinkPtr link = pred.lock();
     while (link) {
         if (link->value) return link;
-        if (IsSentinel(link.get())) return nullptr;
+        if (link->sentinel) return nullptr;
         link = link->pred.lock();
     }
     return nullptr;
@@ -202,57 +198,41 @@ TList TList::Reversed() const {
     return copy;
 }
 
-// Bottom-up merge sort: runs of 1, 2, 4, ... links are merged pairwise, relinking the ring
-// as it goes, until a pass merges only once. The second run's head is taken only when it
-// compares strictly greater, so equal objects keep their order.
+// Bottom-up merge sort: runs of 1, 2, 4, ... links are merged pairwise until one run is
+// left. The second run's head is taken only when it compares strictly greater, so equal
+// objects keep their order. The order is worked out on positions and the ring relinked once
+// at the end: the world list is sorted for every frame.
 void TList::Sort(bool ascending, const Compare& compare) {
     if (!compare) return;
     const int sign = ascending ? 1 : -1;
-    // Relinking drops the only strong reference to links not yet merged; hold them all.
-    std::vector<LinkPtr> keepAlive;
-    for (LinkPtr link = head_->succ; link != head_; link = link->succ) keepAlive.push_back(link);
-    for (int runLength = 1;; runLength *= 2) {
-        int merges = 0;
-        LinkPtr tail = head_;
-        LinkPtr p = head_->succ;
-        while (p != head_) {
-            ++merges;
-            LinkPtr q = p;
-            int pSize = 0;
-            while (pSize < runLength && q != head_) {
-                ++pSize;
-                q = q->succ;
+    std::vector<LinkPtr> links;  // also keeps every link alive while the ring is rewired
+    for (const LinkPtr* link = &head_->succ; *link != head_; link = &(*link)->succ) links.push_back(*link);
+    const std::size_t n = links.size();
+    if (n < 2) return;
+    std::vector<std::size_t> from(n), to(n);
+    for (std::size_t i = 0; i < n; ++i) from[i] = i;
+    for (std::size_t runLength = 1; runLength < n; runLength *= 2) {
+        for (std::size_t start = 0; start < n; start += 2 * runLength) {
+            const std::size_t middle = std::min(start + runLength, n);
+            const std::size_t end = std::min(start + 2 * runLength, n);
+            std::size_t p = start, q = middle, out = start;
+            while (p < middle && q < end) {
+                const bool takeFirst = compare(links[from[p]]->value, links[from[q]]->value) * sign <= 0;
+                to[out++] = takeFirst ? from[p++] : from[q++];
             }
-            int qSize = runLength;
-            while (pSize > 0 || (qSize > 0 && q != head_)) {
-                LinkPtr next;
-                bool takeFirst;
-                if (pSize == 0) {
-                    takeFirst = false;
-                } else if (qSize == 0 || q == head_) {
-                    takeFirst = true;
-                } else {
-                    takeFirst = compare(p->value, q->value) * sign <= 0;
-                }
-                if (takeFirst) {
-                    next = p;
-                    p = p->succ;
-                    --pSize;
-                } else {
-                    next = q;
-                    q = q->succ;
-                    --qSize;
-                }
-                next->pred = tail;
-                tail->succ = next;
-                tail = std::move(next);
-            }
-            p = q;
+            while (p < middle) to[out++] = from[p++];
+            while (q < end) to[out++] = from[q++];
         }
-        tail->succ = head_;
-        head_->pred = tail;
-        if (merges <= 1) return;
+        from.swap(to);
     }
+    LinkPtr tail = head_;
+    for (std::size_t i : from) {
+        links[i]->pred = tail;
+        tail->succ = links[i];
+        tail = links[i];
+    }
+    tail->succ = head_;
+    head_->pred = tail;
 }
 
 std::vector<ObjectPtr> TList::ToArray() const {

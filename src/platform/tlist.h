@@ -19,6 +19,7 @@ struct TLink {
     ObjectPtr value;            // empty once the link has been removed
     LinkPtr succ;               // kept after removal so iteration can continue
     std::weak_ptr<TLink> pred;
+    bool sentinel = false;      // the list's head, where a walk ends
 
     ObjectPtr Value() const { return value; }
     LinkPtr NextLink() const;   // next link holding a value, or null at the end

@@ -115,7 +115,7 @@ void tBattleBot::checkGrabEnemy() {
     if (throwTimer > program->time) return;
     if (currentRoom->enemyCounter <= 0) return;
     for (ObjectPtr entry : program->list) {
-        auto other = std::dynamic_pointer_cast<tActor>(entry);
+        auto other = objectAs<tActor>(entry);
         if (!other || other->currentRoom != currentRoom || other.get() == this) continue;
         if (!isWithin(x, other->x, kGrabReachX) || !isWithin(y, other->y, kGrabReachY)) continue;
         if (!other->isGrabable() || state == States::RUNNING) continue;

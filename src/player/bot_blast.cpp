@@ -42,7 +42,7 @@ void tBotBlast::update() {
 
 void tBotBlast::checkForCollisions() {
     for (ObjectPtr entry : program->list) {
-        auto target = std::dynamic_pointer_cast<tActor>(entry);
+        auto target = objectAs<tActor>(entry);
         if (!target || target == program->bot || target->currentRoom != currentRoom) continue;
         if (!isWithin(target->x, x, kHitHalfWidth) || !isWithin(target->y, y, kHitHalfDepth)) continue;
         if (!target->isPunchableState()) continue;
