@@ -21,7 +21,7 @@ struct HeadlessFrame : FrameData {
     PixelBuffer pixels;  // 0xAARRGGBB
 };
 
-class HeadlessBackend : public Backend {
+class HeadlessBackend final : public Backend {
 public:
     static constexpr int kScreenWidth = 800;
     static constexpr int kScreenHeight = 600;

@@ -1,6 +1,7 @@
 // Test control of the headless backend.
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "platform/player_settings.h"
 #include "platform/backend_headless.h"
@@ -10,10 +11,13 @@
 namespace headless {
 namespace {
 
+// Tests step the clock once a pass, so this is a type check, not a dynamic_cast's search.
 platform::HeadlessBackend& Active() {
-    auto* backend = dynamic_cast<platform::HeadlessBackend*>(&platform::ActiveBackend());
-    if (!backend) throw std::logic_error("headless control used while another backend is active");
-    return *backend;
+    platform::Backend& backend = platform::ActiveBackend();
+    if (typeid(backend) != typeid(platform::HeadlessBackend)) {
+        throw std::logic_error("headless control used while another backend is active");
+    }
+    return static_cast<platform::HeadlessBackend&>(backend);
 }
 
 }  // namespace

@@ -200,17 +200,24 @@ TList TList::Reversed() const {
 
 // Bottom-up merge sort: runs of 1, 2, 4, ... links are merged pairwise until one run is
 // left. The second run's head is taken only when it compares strictly greater, so equal
-// objects keep their order. The order is worked out on positions and the ring relinked once
-// at the end: the world list is sorted for every frame.
+// objects keep their order. The world list is sorted for every frame, so the order is worked
+// out on positions in buffers kept from sort to sort, and the ring is rewired once, moving
+// its own references rather than copying them.
 void TList::Sort(bool ascending, const Compare& compare) {
     if (!compare) return;
-    const int sign = ascending ? 1 : -1;
-    std::vector<LinkPtr> links;  // also keeps every link alive while the ring is rewired
-    for (const LinkPtr* link = &head_->succ; *link != head_; link = &(*link)->succ) links.push_back(*link);
+    thread_local std::vector<LinkPtr> links;  // the ring's forward references, while rewiring
+    thread_local std::vector<std::size_t> from, to;
+    links.clear();
+    for (LinkPtr link = std::move(head_->succ); link != head_;) {
+        LinkPtr next = std::move(link->succ);
+        links.push_back(std::move(link));
+        link = std::move(next);
+    }
     const std::size_t n = links.size();
-    if (n < 2) return;
-    std::vector<std::size_t> from(n), to(n);
+    from.resize(n);
+    to.resize(n);
     for (std::size_t i = 0; i < n; ++i) from[i] = i;
+    const int sign = ascending ? 1 : -1;
     for (std::size_t runLength = 1; runLength < n; runLength *= 2) {
         for (std::size_t start = 0; start < n; start += 2 * runLength) {
             const std::size_t middle = std::min(start + runLength, n);
@@ -225,14 +232,21 @@ void TList::Sort(bool ascending, const Compare& compare) {
         }
         from.swap(to);
     }
-    LinkPtr tail = head_;
+    // Backward references first, while every link is still held here; then the forward ones.
+    const LinkPtr* before = &head_;
     for (std::size_t i : from) {
-        links[i]->pred = tail;
-        tail->succ = links[i];
-        tail = links[i];
+        links[i]->pred = *before;
+        before = &links[i];
+    }
+    head_->pred = *before;
+    TLink* tail = head_.get();
+    for (std::size_t i : from) {
+        TLink* link = links[i].get();
+        tail->succ = std::move(links[i]);
+        tail = link;
     }
     tail->succ = head_;
-    head_->pred = tail;
+    links.clear();
 }
 
 std::vector<ObjectPtr> TList::ToArray() const {

@@ -60,7 +60,8 @@ public:
     TList Copy() const;
     void Reverse();
     TList Reversed() const;
-    // Stable bottom-up merge sort of the links, in place.
+    // Stable bottom-up merge sort of the links, in place. `compare` only compares: it must not
+    // change or sort any list.
     void Sort(bool ascending, const Compare& compare);
     std::vector<ObjectPtr> ToArray() const;
 
