@@ -86,8 +86,6 @@ private:
     std::chrono::steady_clock::time_point frameBegan_;  // at the clear
     FrameDrawing drawn_;
     std::chrono::steady_clock::time_point clockStart_;
-    bool pumped_ = false;
-    std::chrono::steady_clock::time_point lastPump_;  // when the window system was last asked
     int64_t clockOffsetMs_ = 0;
     double lastPacedMs_ = -1.0;  // when the previous paced present went out
     int gameWidth_ = 800, gameHeight_ = 600;  // the screen the game draws into
