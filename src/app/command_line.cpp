@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
+
+#include "platform/settings.h"
+#include "platform/whole_number.h"
 
 #ifndef QV_VERSION
 #define QV_VERSION "0"
@@ -30,7 +32,6 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kStartRoom = "--start-room";
 constexpr std::string_view kWindowScale = "--window-scale";
-constexpr int kLargestWindowScale = 8;
 constexpr std::string_view kSeed = "--seed";
 constexpr std::string_view kTimingLog = "--timing-log";
 constexpr std::string_view kStep = "--step";
@@ -89,21 +90,6 @@ bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string
     return false;
 }
 
-// A whole number from `lowest` to `highest`, nothing else.
-bool parseNumber(std::string_view text, int lowest, int highest, int& number) {
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size() || parsed < lowest || parsed > highest) return false;
-    number = parsed;
-    return true;
-}
-
-bool parseScale(std::string_view text, int& scale) {
-    const char* end = text.data() + text.size();
-    auto [rest, failure] = std::from_chars(text.data(), end, scale);
-    return failure == std::errc{} && rest == end && scale >= 1 && scale <= kLargestWindowScale;
-}
-
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -124,14 +110,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--autopilot") {
             line.autopilot = true;
         } else if (takeValue(args, i, kSeed, value, missing)) {
-            if (missing || !parseNumber(value, 0, 2147483647, line.seed)) {
+            if (missing || !platform::ParseWholeNumber(value, 0, 2147483647, line.seed)) {
                 line.error = "--seed needs a whole number of 0 or more" +
                              (missing ? std::string() : ", not \"" + std::string(value) + "\"");
                 return line;
             }
             numbersGiven = true;
         } else if (takeValue(args, i, kStep, value, missing)) {
-            if (missing || !parseNumber(value, 1, kLongestStepMs, line.stepMs)) {
+            if (missing || !platform::ParseWholeNumber(value, 1, kLongestStepMs, line.stepMs)) {
                 line.error = "--step needs a whole number of ms from 1 to 100" +
                              (missing ? std::string() : ", not \"" + std::string(value) + "\"");
                 return line;
@@ -157,8 +143,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return line;
             }
         } else if (takeValue(args, i, kWindowScale, value, missing)) {
-            if (missing || !parseScale(value, line.windowScale)) {
-                line.error = "--window-scale needs a whole number from 1 to " + std::to_string(kLargestWindowScale) +
+            constexpr int kLargest = platform::kLargestWindowScale;
+            if (missing || !platform::ParseWholeNumber(value, 1, kLargest, line.windowScale)) {
+                line.error = "--window-scale needs a whole number from 1 to " + std::to_string(kLargest) +
                              (missing ? std::string() : ", not \"" + std::string(value) + "\"");
                 line.windowScale = 0;
                 return line;

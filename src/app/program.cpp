@@ -43,6 +43,9 @@ void tProgram::run(const StartPoint& start) {
 
     while (true) {
         if (onPass) onPass();
+        // The one look at the window system of this pass: the step, the drawing and the checks
+        // below all read the keyboard as it stood here.
+        PollEvents();
         if (state == gamestates::NORMAL) doStateNormal();
         else if (state == gamestates::PLAYER_DIED) doStatePlayerDied();
         else if (state == gamestates::COMPLETED) break;
@@ -65,6 +68,7 @@ bool tProgram::doPause() {
         messages->showMessages();
         drawPauseScreen();
         PresentFrame(-1);  // nothing moves: the screen's own pace is plenty
+        PollEvents();
         if (KeyPresses(Keys::ESCAPE) != 0 || CloseRequested() != 0 || QuitPending()) break;
         if (KeyPresses(Keys::P) != 0) {
             resumed = true;
@@ -194,7 +198,7 @@ void tProgram::doStatePlayerDied() {
             drawRebuildOverlay(a);
             PresentFrame(0);
         }
-        KeyIsDown(Keys::ESCAPE);  // keeps the window responsive while the screen fades
+        PollEvents();  // the window stays responsive, and Escape is counted for the play loop
     }
     if (QuitPending()) return;
     SleepMs(1000);
@@ -221,7 +225,7 @@ void tProgram::doStatePlayerDied() {
             drawRebuildOverlay(a);
             PresentFrame(0);
         }
-        KeyIsDown(Keys::ESCAPE);
+        PollEvents();
     }
     SetAlpha(1);
     setState(gamestates::NORMAL);

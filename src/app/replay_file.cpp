@@ -136,6 +136,11 @@ private:
         int64_t version = 0;
         if (fields.size() != 2 || fields[0] != kMagic || !parseDecimal(fields[1], 0, 1'000'000, version))
             notAReplay();
+        // An older recording counts its places by other rules: replayed, it would go astray.
+        if (version < kReplayFormatVersion)
+            fail("replay format version " + std::to_string(version) +
+                 " was recorded by an older version of the game and cannot be replayed; this game reads version " +
+                 std::to_string(kReplayFormatVersion));
         if (version != kReplayFormatVersion)
             fail("replay format version " + std::to_string(version) + "; this game reads version " +
                  std::to_string(kReplayFormatVersion));

@@ -2,7 +2,7 @@
 // The replay file: plain text, one happening a line, small enough to attach to a bug report
 // and plain enough to read.
 //
-//   quendravox-replay 1          format and version
+//   quendravox-replay 2          format and version
 //   seed 745213                  what the random numbers were seeded with
 //   0 0 clock 482                STEP POLL clock MS: the clock reads MS from here on
 //   0 212 down 90                STEP POLL down|up|repeat KEY: a key event (virtual-key code)
@@ -23,7 +23,8 @@
 
 #include "platform/replay_tape.h"
 
-constexpr int kReplayFormatVersion = 1;
+// 2: the keyboard is looked at once a pass of each loop, not at every query of it.
+constexpr int kReplayFormatVersion = 2;
 
 struct Recording {
     int64_t seed = 0;

@@ -26,6 +26,7 @@ bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limi
         DrawImageFrame(fader, 0, y, 0);
         y += kFaderSpeed * Delta::Time();
         PresentFrame(-1);
+        PollEvents();
         if (NextTypedChar() != 0) return true;
         if (y > limit) return false;
     }

@@ -1,5 +1,6 @@
-// Keyboard and event calls. Each first lets the backend take in pending window messages so
-// the tables are current when read.
+// Keyboard and event calls. They read what the last poll took in: the window system is asked
+// only by PollEvents (once a pass of every loop) and by WaitForKey, so every query of one pass
+// sees the same keyboard. Keys the program posts itself go straight into the tables.
 
 #include "platform/backend.h"
 #include "platform/platform.h"
@@ -7,43 +8,43 @@
 
 namespace {
 
-platform::InputState& PumpedInput() {
-    auto& backend = platform::ActiveBackend();
-    tape::Poll(backend);
-    return backend.Input();
-}
+platform::InputState& Input() { return platform::ActiveBackend().Input(); }
 
 }  // namespace
 
-int KeyIsDown(int key) { return PumpedInput().IsDown(key); }
+void PollEvents() { tape::Poll(platform::ActiveBackend()); }
 
-int KeyPresses(int key) { return PumpedInput().TakePresses(key); }
+int KeyIsDown(int key) { return Input().IsDown(key); }
 
-void ClearKeys() { PumpedInput().ClearKeys(); }
+int KeyPresses(int key) { return Input().TakePresses(key); }
+
+void ClearKeys() { Input().ClearKeys(); }
 
 int WaitForKey() {
     auto& backend = platform::ActiveBackend();
-    ClearKeys();
+    // Whatever was pressed before the wait began is taken in first, and then forgotten.
+    tape::Poll(backend);
+    backend.Input().ClearKeys();
     for (;;) {
-        tape::Poll(backend);
         auto& input = backend.Input();
         if (input.QuitPending() || tape::StopRequested()) return 0;
         if (int key = input.AnyHit()) return key;
         tape::WaitBetweenPolls(backend);
+        tape::Poll(backend);
     }
 }
 
-int NextTypedChar() { return PumpedInput().NextTypedChar(); }
+int NextTypedChar() { return Input().NextTypedChar(); }
 
-const TEvent* PeekQueuedEvent() { return PumpedInput().PeekEvent(); }
+const TEvent* PeekQueuedEvent() { return Input().PeekEvent(); }
 
-int TakeEvent() { return PumpedInput().TakeEvent(); }
+int TakeEvent() { return Input().TakeEvent(); }
 
 int PauseRequested() {
-    auto& input = platform::ActiveBackend().Input();
+    auto& input = Input();
     const int hits = input.TakePresses(Keys::P);
     const int lost = input.TakeFocusLoss();
     return hits > 0 || lost > 0 ? 1 : 0;
 }
 
-const TEvent& CurrentEvent() { return platform::ActiveBackend().Input().Current(); }
+const TEvent& CurrentEvent() { return Input().Current(); }

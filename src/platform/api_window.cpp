@@ -35,17 +35,9 @@ void PresentFrame(int sync) {
 
 int64_t FramesPresented() { return g_framesPresented; }
 
-int CloseRequested() {
-    auto& backend = ActiveBackend();
-    tape::Poll(backend);
-    return backend.Input().TakeCloseRequest();
-}
+int CloseRequested() { return ActiveBackend().Input().TakeCloseRequest(); }
 
-bool QuitPending() {
-    auto& backend = ActiveBackend();
-    tape::Poll(backend);
-    return backend.Input().QuitPending() || tape::StopRequested();
-}
+bool QuitPending() { return ActiveBackend().Input().QuitPending() || tape::StopRequested(); }
 
 int64_t ClockMs() {
     auto& backend = ActiveBackend();

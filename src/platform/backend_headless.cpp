@@ -49,7 +49,10 @@ void HeadlessBackend::LookAtTheSystem() {
     mixer_->Refill();
 }
 
-void HeadlessBackend::PumpEvents() { LookAtTheSystem(); }
+void HeadlessBackend::PumpEvents() {
+    ++polls_;
+    LookAtTheSystem();
+}
 
 void HeadlessBackend::PlugInAudioDevice() { audioDevice_->SetPluggedIn(true); }
 
@@ -93,7 +96,7 @@ const PixelBuffer& HeadlessBackend::Screen() {
 }
 
 void HeadlessBackend::PresentFrame(int sync) {
-    LookAtTheSystem();
+    // Not a look at the system: that is each loop's own poll, right after the present.
     ++presents_;
     if (sync == -1) clock_.AdvanceTo(NextSixtiethAfter(clock_.Now()));
 }

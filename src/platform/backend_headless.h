@@ -53,6 +53,7 @@ public:
     VirtualClock& Clock() { return clock_; }
     const PixelBuffer& Screen();  // as drawn so far
     int PresentCount() const { return presents_; }
+    int64_t PollCount() const { return polls_; }
     const std::vector<headless::SoundStart>& SoundLog() const { return soundLog_; }
     const std::string& Title() const { return title_; }
     bool WindowOpen() const { return windowOpen_; }
@@ -70,6 +71,7 @@ private:
     PixelBuffer screen_;
     bool clearPending_ = false;
     int presents_ = 0;
+    int64_t polls_ = 0;
     std::vector<headless::SoundStart> soundLog_;
     std::string title_;
     int iconSize_ = 0;

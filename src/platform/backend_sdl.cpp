@@ -261,23 +261,10 @@ void SdlBackend::PresentFrame(int sync) {
         if (worker_) worker_->Begin();
         audio_->OpenInBackground();
     }
-    PumpEvents();
 }
 
 void SdlBackend::PumpEvents() {
-    // Every key query of a pass asks; the window system is asked at most once a millisecond,
-    // which for the play loop is once a pass or less. A pass is never left without news
-    // for long, so no loop of the game can miss a key. Events already queued (keys the
-    // program posted itself) are taken at once all the same.
-    const auto now = std::chrono::steady_clock::now();
-    if (pumped_ && now - lastPump_ < std::chrono::milliseconds(1)) {
-        if (!videoStarted_) return;
-        SDL_Event event;
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(event);
-        return;
-    }
-    pumped_ = true;
-    lastPump_ = now;
+    // Asked once a pass of whichever loop runs (and by a wait for a key), never per query.
     audio_->Poll();
     mixer_->Refill();
     if (worker_)

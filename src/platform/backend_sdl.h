@@ -78,8 +78,6 @@ private:
     std::unique_ptr<SoundWorker> worker_;
     bool framePresented_ = false;  // sounds decode and the device opens only once it is out
     std::chrono::steady_clock::time_point clockStart_;
-    bool pumped_ = false;
-    std::chrono::steady_clock::time_point lastPump_;  // when the window system was last asked
     int64_t clockOffsetMs_ = 0;
     double lastPacedMs_ = -1.0;  // when the previous paced present went out
     int gameWidth_ = 800, gameHeight_ = 600;  // the screen the game draws into

@@ -19,9 +19,11 @@ void Use();
 // Virtual clock.
 void AdvanceMs(int64_t ms);  // runs scripted actions that fall due on the way, in time order
 int64_t NowMs();
-// Every poll of the system (each keyboard or event call, each present) advances the clock by
-// this many ms first; 0 (the default) freezes time between explicit AdvanceMs calls.
+// Every look at the system (PollEvents, once a pass of each loop of the game, and each look of
+// WaitForKey) advances the clock by this many ms first; 0 (the default) freezes time between
+// explicit AdvanceMs calls. Key queries and presents are no looks.
 void SetMsPerPoll(int64_t ms);
+int64_t PollCount();  // looks at the system so far
 
 // Scripted input: takes effect at once, through the same event queue and key tables as real input.
 void PressKey(int key);      // key-down event; typed character for printable keys (Z types 'z')

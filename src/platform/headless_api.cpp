@@ -27,6 +27,7 @@ void Use() { platform::SetActiveBackend(std::make_unique<platform::HeadlessBacke
 void AdvanceMs(int64_t ms) { Active().Clock().AdvanceBy(ms); }
 int64_t NowMs() { return Active().Clock().Now(); }
 void SetMsPerPoll(int64_t ms) { Active().Clock().SetMsPerPoll(ms); }
+int64_t PollCount() { return Active().PollCount(); }
 
 void PressKey(int key) {
     auto& input = Active().Input();

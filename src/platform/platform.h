@@ -123,7 +123,7 @@ int CloseRequested();         // 1 once per close request, then 0
 // it was (first: a window of the size OpenWindow asks for).
 void ChooseWindow(bool fullscreen, int artScale);
 // Sticky: true from the first close request (or stop signal) on, never reset. Blocking screens
-// poll it so that closing the window always ends the program, whoever consumed CloseRequested().
+// check it so that closing the window always ends the program, whoever consumed CloseRequested().
 bool QuitPending();
 
 // ---------------------------------------------------------------- drawing
@@ -157,6 +157,11 @@ void Cue(const SoundPtr& sound, const ChannelPtr& channel);                 // p
 
 // ---------------------------------------------------------------- keyboard and events
 
+// Takes in what the window system brought since the last look: keys, typed characters,
+// events, the close button, a lost keyboard. Every loop of the game calls it once a pass, before
+// it reads the keyboard; the calls below only read what the last look took in (WaitForKey
+// looks by itself), so all of one pass sees the same keyboard.
+void PollEvents();
 int KeyIsDown(int key);
 int KeyPresses(int key);
 void ClearKeys();

@@ -1,7 +1,7 @@
-// Keys the program presses by itself. They take the keyboard's own way into the game: on the
-// real window as SDL key and text events, which the event pump turns into the same table
-// entries, events and characters as a finger on the key; headless straight into the key
-// tables, at once or when the virtual clock reaches the delay.
+// Keys the program presses by itself. One pressed now goes straight into the key tables, as a
+// finger on the key would at the next look at the keyboard, so the very next query sees it. One
+// pressed later takes the keyboard's own way: on the real window as SDL key and text events,
+// which the next look after the delay takes in; headless when the virtual clock reaches it.
 
 #include <SDL.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-void FeedHeadless(platform::InputState& input, int key, bool down) {
+void Feed(platform::InputState& input, int key, bool down) {
     if (!down) {
         input.KeyUp(key);
         return;
@@ -52,21 +52,16 @@ Uint32 PushLater(Uint32, void* packed) {
 void PostKey(int key, bool down, int delayMs) {
     if (key <= 0 || key > 255) return;
     auto& backend = platform::ActiveBackend();
+    if (delayMs <= 0) {
+        Feed(backend.Input(), key, down);
+        return;
+    }
     if (auto* headless = dynamic_cast<platform::HeadlessBackend*>(&backend)) {
-        if (delayMs <= 0) {
-            FeedHeadless(headless->Input(), key, down);
-            return;
-        }
-        headless->Clock().At(headless->Clock().Now() + delayMs, [headless, key, down] {
-            FeedHeadless(headless->Input(), key, down);
-        });
+        headless->Clock().At(headless->Clock().Now() + delayMs,
+                             [headless, key, down] { Feed(headless->Input(), key, down); });
         return;
     }
     if (!dynamic_cast<platform::SdlBackend*>(&backend)) return;
-    if (delayMs <= 0) {
-        PushSdlKey(key, down);
-        return;
-    }
     if (!SDL_WasInit(SDL_INIT_TIMER) && SDL_InitSubSystem(SDL_INIT_TIMER) != 0) return;
     const std::intptr_t packed = key | (down ? 0x100 : 0);
     SDL_AddTimer(static_cast<Uint32>(delayMs), PushLater, reinterpret_cast<void*>(packed));

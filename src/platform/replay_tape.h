@@ -4,8 +4,10 @@
 // the same clock readings and events, handed over at the same places, play the same game.
 //
 // A place is counted in the game's own terms: the logic step it falls in and the poll of the
-// outside world within that step (every keyboard, event and close call polls; so does a
-// sleep). Poll 0 is the step's start. Until the first step, the step is 0 (title and intro).
+// outside world since that step began (a poll is one PollEvents, which every loop of the game
+// calls once a pass, or one look of WaitForKey; a sleep counts as one too; key and event
+// queries are none). Poll 0 is the step's start; the play loop's poll comes before its step,
+// so it is the last of the step before. Until the first step, the step is 0 (title and intro).
 //
 // While a tape runs, the clock the game reads moves only at the start of a logic step, at the
 // polls between steps and after a sleep: every reading within one step gives that step's time.

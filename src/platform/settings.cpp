@@ -1,8 +1,7 @@
 #include "platform/settings.h"
 
-#include <charconv>
-
 #include "platform/key_names.h"
+#include "platform/whole_number.h"
 
 namespace platform {
 namespace {
@@ -21,14 +20,6 @@ std::string_view NameOnLine(std::string_view line) {
     return equals == std::string_view::npos ? std::string_view() : Trimmed(line.substr(0, equals));
 }
 
-bool ParseNumber(std::string_view text, int lowest, int highest, int& number) {
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size() || parsed < lowest || parsed > highest) return false;
-    number = parsed;
-    return true;
-}
-
 bool ParseSwitch(std::string_view text, bool& on) {
     for (std::string_view yes : {"yes", "true", "on", "1"})
         if (text == yes) return on = true;
@@ -45,11 +36,11 @@ std::string Apply(Settings& settings, std::string_view name, std::string_view va
     if (name == "fullscreen") {
         if (!ParseSwitch(value, settings.fullscreen)) return "fullscreen is yes or no, not " + quoted;
     } else if (name == "window_scale") {
-        if (!ParseNumber(value, 1, kLargestWindowScale, settings.windowScale))
+        if (!ParseWholeNumber(value, 1, kLargestWindowScale, settings.windowScale))
             return "window_scale is a whole number from 1 to " + std::to_string(kLargestWindowScale) + ", not " + quoted;
     } else if (name == "music_volume" || name == "effects_volume") {
         int& volume = name == "music_volume" ? settings.musicVolume : settings.effectsVolume;
-        if (!ParseNumber(value, 0, 100, volume))
+        if (!ParseWholeNumber(value, 0, 100, volume))
             return std::string(name) + " is a whole number from 0 to 100, not " + quoted;
     } else {
         for (std::size_t i = 0; i < kBindableActions.size(); ++i) {

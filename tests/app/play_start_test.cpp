@@ -51,7 +51,8 @@ TEST_F(PlayStartTest, ArrowTapsDuringTheIntroDoNotSetTheRobotRunning) {
     tapAt(1000, Keys::RIGHT);    // two taps of the same arrow, while the intro text shows
     tapAt(2000, Keys::RIGHT);
     tapAt(3000, Keys::S);
-    tapAt(kPlay, Keys::X);       // systems check: play begins
+    constexpr int kEnter = 13;   // does nothing in play: the robot is idle unless it runs
+    tapAt(kPlay, kEnter);        // systems check: play begins
     int stateAt20ms = -1, stateAfterDoubleTap = -1;
     headless::At(kPlay + 20, [&] { stateAt20ms = program->bot->state; });
     // In play, a double tap still runs.

@@ -76,7 +76,7 @@ TEST(ReplayCommand, ABadCommandLineGetsOneLineAndStatusTwo) {
 }
 
 TEST(ReplayCommand, ARecordingThatCannotBeReadGetsOneLineAndStatusTwo) {
-    const std::string good = "quendravox-replay 1\nseed 3\n0 0 clock 0\n";
+    const std::string good = "quendravox-replay 2\nseed 3\n0 0 clock 0\n";
     struct Case {
         const char* fault;
         std::string text;  // written to the file; none for a missing file
@@ -87,7 +87,7 @@ TEST(ReplayCommand, ARecordingThatCannotBeReadGetsOneLineAndStatusTwo) {
         {"empty", "", ": empty file, not a Quendravox replay"},
         {"truncated", good + "12 3 clo", ":4: the line is cut short: the file is truncated"},
         {"malformed", good + "12 3 clock soon\n", ":4: \"soon\" is not a clock reading in ms"},
-        {"wrong version", "quendravox-replay 9\nseed 3\n", ":1: replay format version 9; this game reads version 1"},
+        {"wrong version", "quendravox-replay 9\nseed 3\n", ":1: replay format version 9; this game reads version 2"},
     };
     for (const Case& c : cases) {
         const std::string name = std::string("replay_command_") + c.fault + ".qvr";
@@ -119,7 +119,7 @@ TEST(ReplayCommand, AHeadlessReplaySaysWhetherItAgreedAndItsStatusTellsScripts) 
     EXPECT_EQ(bad.out, "");
 
     // Well formed, but the game would wait at the title for ever for a key that never comes.
-    const std::string stuck = writeFile("replay_command_stuck.qvr", "quendravox-replay 1\nseed 1\n9999 0 end 0\n");
+    const std::string stuck = writeFile("replay_command_stuck.qvr", "quendravox-replay 2\nseed 1\n9999 0 end 0\n");
     const Outcome stalled = run({"--replay", stuck, "--headless"});
     EXPECT_EQ(stalled.status, ExitStatus::REPLAY_DIVERGED);
     EXPECT_TRUE(stalled.err.starts_with("Quendravox: replay " + stuck + ": diverged: at step 0, poll ")) << stalled.err;

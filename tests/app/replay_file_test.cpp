@@ -12,7 +12,7 @@ using tape::Entry;
 using tape::Kind;
 using tape::Position;
 
-std::string header() { return "quendravox-replay 1\nseed 77\n"; }
+std::string header() { return "quendravox-replay 2\nseed 77\n"; }
 
 TEST(ReplayFile, EveryKindOfLineReadsBackAsWritten) {
     const std::vector<Entry> entries = {
@@ -71,15 +71,18 @@ TEST(ReplayFile, EachFaultGetsOneLineNamingTheFileAndTheLine) {
     const std::vector<Case> cases = {
         {"empty", "", "bad.qvr: empty file, not a Quendravox replay"},
         {"another kind of file", "\x89PNG\r\n\x1a\n",
-         "bad.qvr: not a Quendravox replay: the first line should read \"quendravox-replay 1\""},
+         "bad.qvr: not a Quendravox replay: the first line should read \"quendravox-replay 2\""},
         {"version missing", "quendravox-replay\nseed 1\n",
-         "bad.qvr: not a Quendravox replay: the first line should read \"quendravox-replay 1\""},
-        {"newer version", "quendravox-replay 2\nseed 1\n", "bad.qvr:1: replay format version 2; this game reads version 1"},
-        {"no seed line", "quendravox-replay 1\n", "bad.qvr: the seed line is missing"},
-        {"seed not a number", "quendravox-replay 1\nseed 12x\n", "bad.qvr:2: expected \"seed NUMBER\""},
-        {"seed too big", "quendravox-replay 1\nseed 9223372036854775808\n", "bad.qvr:2: expected \"seed NUMBER\""},
+         "bad.qvr: not a Quendravox replay: the first line should read \"quendravox-replay 2\""},
+        {"newer version", "quendravox-replay 3\nseed 1\n", "bad.qvr:1: replay format version 3; this game reads version 2"},
+        {"older version, whose places count other polls", "quendravox-replay 1\nseed 1\n0 3 clock 302\n",
+         "bad.qvr:1: replay format version 1 was recorded by an older version of the game and cannot be replayed; "
+         "this game reads version 2"},
+        {"no seed line", "quendravox-replay 2\n", "bad.qvr: the seed line is missing"},
+        {"seed not a number", "quendravox-replay 2\nseed 12x\n", "bad.qvr:2: expected \"seed NUMBER\""},
+        {"seed too big", "quendravox-replay 2\nseed 9223372036854775808\n", "bad.qvr:2: expected \"seed NUMBER\""},
         {"cut in the middle of a line", h + "0 0 clock 5\n3 1 do", "bad.qvr:4: the line is cut short: the file is truncated"},
-        {"cut in the header", "quendravox-replay 1", "bad.qvr:1: the line is cut short: the file is truncated"},
+        {"cut in the header", "quendravox-replay 2", "bad.qvr:1: the line is cut short: the file is truncated"},
         {"unknown entry", h + "0 0 press 90\n",
          "bad.qvr:3: unknown entry \"press\" (clock, down, up, repeat, char, close, focus-lost, check or end)"},
         {"value missing", h + "0 0 clock 5\n1 0 down\n", "bad.qvr:4: expected \"STEP POLL down KEY\""},
@@ -131,7 +134,7 @@ TEST(ReplayFile, AFileThatCannotBeReadIsNamedWithTheReason) {
     const std::string path = dir + "replay_file_test.qvr";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    std::fputs("quendravox-replay 1\nseed 5\n1 0 clock 3\n", f);
+    std::fputs("quendravox-replay 2\nseed 5\n1 0 clock 3\n", f);
     std::fclose(f);
     EXPECT_EQ(readRecordingFile(path).entries.size(), 1u);
     std::remove(path.c_str());

@@ -31,7 +31,7 @@ key "$win" z
 key "$win" Escape
 wait_for_exit_within 30 || fail "the recorded game did not exit on Escape"
 [ "$EXIT_STATUS" = "0" ] || fail "recording: exit status $EXIT_STATUS"
-head -n 1 "$WORK/game.qvr" | grep -qx "quendravox-replay 1" || fail "the recording has no header"
+head -n 1 "$WORK/game.qvr" | grep -qx "quendravox-replay 2" || fail "the recording has no header"
 tail -n 1 "$WORK/game.qvr" | grep -q " end " || fail "the recording has no end line"
 grep -q " down 39$" "$WORK/game.qvr" || fail "the recording lacks the press of Right"
 

@@ -55,14 +55,18 @@ protected:
         headless::Use();
         headless::SetMsPerPoll(5);
     }
-    // The game's loop: one look at the system after another.
+    // One pass of the game's loop: a frame, then its look at the system.
+    static void pass() {
+        PresentFrame(0);
+        PollEvents();
+    }
     void playFor(int64_t ms) {
         const int64_t end = headless::NowMs() + ms;
-        while (headless::NowMs() < end) PresentFrame(0);
+        while (headless::NowMs() < end) pass();
     }
     void playUntilDeviceOpen() {
         const int64_t giveUp = headless::NowMs() + 2 * AudioOutput::kLongestRetryMs;
-        while (!headless::AudioDeviceOpen() && headless::NowMs() < giveUp) PresentFrame(0);
+        while (!headless::AudioDeviceOpen() && headless::NowMs() < giveUp) pass();
         ASSERT_TRUE(headless::AudioDeviceOpen()) << "no device opened by " << headless::NowMs() << " ms";
     }
 };
@@ -73,7 +77,7 @@ TEST_F(AudioLoss, TheMusicIsHeardAgainWhereItHasGotToAndSoundsKeepTimeMeanwhile)
     headless::PlugInAudioDevice();
     playUntilDeviceOpen();
     ChannelPtr music = AllocChannel();
-    PresentFrame(0);  // the device has just pulled: the ramp starts at this very frame
+    pass();  // the device has just pulled: the ramp starts at this very frame
     const int64_t rampStart = FrameAt(headless::NowMs());
     Mixer::Start(music, Ramp(), false);
     playFor(1000);

@@ -44,15 +44,23 @@ TEST_F(HeadlessClock, PacedPresentsLandOnSixtiethsOfASecond) {
     EXPECT_EQ(ClockMs(), 117);
 }
 
-TEST_F(HeadlessClock, EveryPollAdvancesByTheConfiguredStep) {
+TEST_F(HeadlessClock, EveryPollAdvancesByTheConfiguredStepAndNothingElseDoes) {
     headless::SetMsPerPoll(3);
     KeyIsDown(Keys::Z);
     KeyPresses(Keys::Z);
+    PeekQueuedEvent();
     TakeEvent();
+    NextTypedChar();
+    CloseRequested();
+    QuitPending();
     PresentFrame(0);
-    EXPECT_EQ(ClockMs(), 12);
-    ClockMs();  // reading the clock is not a poll
-    EXPECT_EQ(ClockMs(), 12);
+    ClockMs();
+    EXPECT_EQ(ClockMs(), 0) << "queries, presents and clock readings are no polls";
+    EXPECT_EQ(headless::PollCount(), 0);
+    PollEvents();
+    PollEvents();
+    EXPECT_EQ(ClockMs(), 6);
+    EXPECT_EQ(headless::PollCount(), 2);
 }
 
 TEST_F(HeadlessClock, ScriptedActionsRunInTimeOrderWhenTheClockPassesThem) {

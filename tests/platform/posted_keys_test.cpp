@@ -34,6 +34,7 @@ void ExpectLikeTheKeyboard(const KeyCase& c) {
 TEST(PostedKeys, HeadlessTheyFillTheKeyTablesEventsAndTypedCharacters) {
     headless::Use();
     for (const KeyCase& c : kKeys) ExpectLikeTheKeyboard(c);
+    EXPECT_EQ(headless::PollCount(), 0) << "seen at once, without a look at the system";
 }
 
 TEST(PostedKeys, ADelayedKeyArrivesOnTheVirtualClockAndEndsAWaitForKey) {
@@ -52,7 +53,7 @@ TEST(PostedKeys, ADelayedKeyArrivesOnTheVirtualClockAndEndsAWaitForKey) {
     EXPECT_EQ(KeyIsDown(Keys::S), 0) << "the release came on the way";
 }
 
-TEST(PostedKeys, OnTheRealWindowTheyComeThroughTheWindowsEventQueue) {
+TEST(PostedKeys, OnTheRealWindowTheyAreSeenAtOnceLikeTheKeyboardsOwn) {
     const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = oldDriver ? oldDriver : "";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

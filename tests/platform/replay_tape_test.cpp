@@ -29,7 +29,8 @@ protected:
 };
 
 // A game in miniature: what it reads from the clock and the keyboard at each of its calls,
-// through a title wait, two logic steps, a sleep and the close button.
+// through a title wait, two passes of play (each looks at the system once, just before its
+// logic step), a sleep and the close button.
 std::vector<int64_t> playMiniature() {
     std::vector<int64_t> seen;
     SeedRandom(0);
@@ -38,6 +39,7 @@ std::vector<int64_t> playMiniature() {
     seen.push_back(NextTypedChar());
     seen.push_back(ClockMs());
     for (int step = 0; step < 2; ++step) {
+        PollEvents();
         tape::StepBegins();
         seen.push_back(ClockMs());
         seen.push_back(KeyIsDown(Keys::LEFT));
@@ -52,6 +54,7 @@ std::vector<int64_t> playMiniature() {
     }
     SleepMs(1000);
     seen.push_back(ClockMs());
+    PollEvents();
     seen.push_back(CloseRequested());
     seen.push_back(RandomInt(0, 1'000'000));
     return seen;
@@ -59,9 +62,9 @@ std::vector<int64_t> playMiniature() {
 
 void scriptMiniature() {
     headless::SetMsPerPoll(3);
-    headless::At(50, [] { headless::PressKey(Keys::Z); });
-    headless::At(60, [] { headless::ReleaseKey(Keys::Z); });
-    headless::At(61, [] { headless::PressKey(Keys::LEFT); });
+    headless::At(50, [] { headless::PressKey(Keys::Z); });  // ends the wait, whose look is at 53
+    headless::At(55, [] { headless::ReleaseKey(Keys::Z); });  // seen by the first pass's look, at 56
+    headless::At(58, [] { headless::PressKey(Keys::LEFT); });  // and by the second's, at 59
     headless::At(1050, [] { headless::RequestClose(); });
 }
 
@@ -72,17 +75,19 @@ TEST_F(Tape, ARecordingPlacesEachHappeningAtItsPollAndTheClockMovesOnlyBetweenSt
     clock.push_back(ClockMs());
     headless::AdvanceMs(10);
     headless::PressKey(Keys::Z);
-    KeyIsDown(Keys::Z);
+    PollEvents();
 
     tape::StepBegins();
     headless::AdvanceMs(5);
     clock.push_back(ClockMs());
     headless::AdvanceMs(5);
     headless::ReleaseKey(Keys::Z);
-    KeyIsDown(Keys::Z);
+    PollEvents();
+    KeyIsDown(Keys::Z);  // a query is no poll
     clock.push_back(ClockMs());
     tape::StepEnds();
 
+    PollEvents();
     CloseRequested();
     clock.push_back(ClockMs());
     SleepMs(100);
@@ -131,11 +136,14 @@ TEST_F(Tape, TheTapesSeedReplacesTheOneTheGameAsksFor) {
 TEST_F(Tape, DuringAReplayTheLiveKeyboardIsShutOutAndEscapeStopsIt) {
     tape::Replay(1, {{{0, 2}, Kind::KEY_DOWN, Keys::X}}, {5, 0}, false);
     headless::PressKey(Keys::Z);
+    PollEvents();
     EXPECT_EQ(KeyIsDown(Keys::Z), 0);
+    EXPECT_EQ(KeyIsDown(Keys::X), 0);
+    PollEvents();
     EXPECT_EQ(KeyIsDown(Keys::X), 1) << "poll 2 hands over the X";
     headless::PressKey(Keys::ESCAPE);
     try {
-        KeyIsDown(Keys::Z);
+        PollEvents();
         ADD_FAILURE() << "the replay went on";
     } catch (const tape::Stopped& stop) {
         EXPECT_EQ(stop.why, tape::Stopped::Why::VIEWER);
@@ -150,7 +158,7 @@ TEST_F(Tape, AGamePollingBeyondTheRecordingsEndStops) {
         Position at;
     };
     const std::vector<Case> cases = {
-        {"one poll too many", [] { CloseRequested(); }, {1, 2}},
+        {"one poll too many", [] { PollEvents(); }, {1, 2}},
         {"waiting for a key that never comes", [] { WaitForKey(); }, {1, 2}},
         {"one step too many", [] { tape::StepBegins(); }, {2, 0}},
     };
@@ -158,7 +166,7 @@ TEST_F(Tape, AGamePollingBeyondTheRecordingsEndStops) {
         headless::Use();
         tape::Replay(1, {}, {1, 1}, false);
         tape::StepBegins();
-        CloseRequested();
+        PollEvents();
         try {
             c.beyond();
             ADD_FAILURE() << c.name << ": went on";
@@ -203,8 +211,10 @@ void recordAStopSignal() {
     Collect sink;
     tape::Record(1, sink);
     int firstQuit = 0;
-    for (int poll = 1; poll <= 10 && firstQuit == 0; ++poll)
+    for (int poll = 1; poll <= 10 && firstQuit == 0; ++poll) {
+        PollEvents();
         if (QuitPending()) firstQuit = poll;
+    }
     tape::Stop();
     const Entry close{{0, firstQuit}, Kind::CLOSE, 0};
     const bool taped = !sink.entries.empty() && sink.entries.back() == close;
@@ -218,7 +228,7 @@ void stopAReplayBySignal() {
     tape::Replay(1, {}, {9, 9}, false);
     std::raise(SIGTERM);
     try {
-        QuitPending();
+        PollEvents();
         std::fputs("went on", stderr);
     } catch (const tape::Stopped& stop) {
         std::fprintf(stderr, "stopped, by the viewer: %d", stop.why == tape::Stopped::Why::VIEWER);

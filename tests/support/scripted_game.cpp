@@ -29,7 +29,7 @@ void useQuietHeadless() {
 void recordInto(std::string& text, const std::vector<KeyAt>& script, int64_t seed,
                 const std::function<int()>& game) {
     useQuietHeadless();
-    headless::SetMsPerPoll(2);
+    headless::SetMsPerPoll(20);
     for (const KeyAt& k : script)
         headless::At(k.ms, [k] { k.down ? headless::PressKey(k.key) : headless::ReleaseKey(k.key); });
     recordGame(seed, [&](std::string_view lines) { text += lines; }, game);

@@ -24,8 +24,8 @@ std::vector<KeyAt> firstFight();
 // A fresh headless backend that neither draws nor decodes sounds.
 void useQuietHeadless();
 
-// Plays `script` from start-up (2 ms of the headless clock a poll, so a logic step takes
-// about 24 ms) while recording into `text`.
+// Plays `script` from start-up (20 ms of the headless clock a poll, and play polls once a
+// pass, so a logic step takes 20 ms) while recording into `text`.
 void recordInto(std::string& text, const std::vector<KeyAt>& script, int64_t seed,
                 const std::function<int()>& game);
 std::string recordScripted(const std::vector<KeyAt>& script, int64_t seed);
