@@ -37,18 +37,20 @@ void KeyDriver::remember(int key, int64_t now) {
 }
 
 void KeyDriver::apply(const KeyWish& wish, int64_t now) {
-    for (int key : kPlayKeys) {
-        const uint8_t bit = keyBit(key);
+    // Runs every pass: the key's bit is its place in kPlayKeys, not looked up.
+    for (std::size_t i = 0; i < kPlayKeys.size(); ++i) {
+        const auto bit = static_cast<uint8_t>(1u << i);
         const bool wanted = (wish.held & bit) != 0;
         const bool renew = (wish.fresh & bit) != 0;
         if ((down_ & bit) && (!wanted || renew)) {
-            PostKey(key, false);
+            PostKey(kPlayKeys[i], false);
             down_ &= static_cast<uint8_t>(~bit);
         }
     }
-    for (int key : kPlayKeys) {
-        const uint8_t bit = keyBit(key);
+    for (std::size_t i = 0; i < kPlayKeys.size(); ++i) {
+        const auto bit = static_cast<uint8_t>(1u << i);
         if (!(wish.held & bit) || (down_ & bit)) continue;
+        const int key = kPlayKeys[i];
         if (wouldRun(key, now)) continue;                       // later, as a walk
         if (wouldShoot(key, now) && !wish.shoot) continue;      // later, as a punch
         PostKey(key, true);
