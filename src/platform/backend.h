@@ -63,7 +63,8 @@ public:
     void PadAxisMoved(int pad, PadAxis axis, int value);
     void PadUnplugged(int pad);
 
-    // Input: moves pending window messages into Input().
+    // Input: moves pending window messages into Input(). Asked once a pass of whichever loop
+    // runs (PollEvents) and by each try of a wait for a key, never by a key query.
     virtual void PumpEvents() = 0;
     // WaitForKey's pause between two polls. Must end some time: a backend that can tell the
     // wait would never end throws instead.

@@ -64,8 +64,8 @@ public:
     void UnplugAudioDevice();
 
 private:
-    void LookAtTheSystem();
-    void ClearAround(const PixelRect& kept);  // blacks the screen but for `kept`  // one poll: the clock moves, the audio device pulls and is tried
+    void LookAtTheSystem();  // one poll: the clock moves, the audio device pulls and is tried
+    void ClearAround(const PixelRect& kept);  // blacks the screen but for `kept`
 
     VirtualClock clock_;
     PixelBuffer screen_;
