@@ -126,7 +126,7 @@ TEST_P(WindowResize, DropsEveryTextureWhenThePictureChangesScale) {
     Show("a");
     ASSERT_EQ(Held(), "ab");
     ASSERT_TRUE(platform::ResizeSdlWindow(c.width, c.height));
-    QuitPending();  // the game looks at its window
+    PollEvents();  // the game looks at its window
     EXPECT_EQ(Held(), c.held);
     EXPECT_EQ(platform::SdlTextureBytes(pictures_.at("a"), 0), c.textureBytes);
     EXPECT_EQ(platform::SdlTextureBytes(), c.held.size() * c.textureBytes);
