@@ -543,16 +543,16 @@ double SdlBackend::MsSinceFirstShown() const {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstShown_).count();
 }
 
-std::string SdlRendererName() {
-    auto* backend = dynamic_cast<SdlBackend*>(&ActiveBackend());
-    return backend ? backend->RendererName() : std::string();
-}
-
 namespace {
 
 SdlBackend* ActiveSdlBackend() { return dynamic_cast<SdlBackend*>(&ActiveBackend()); }
 
 }  // namespace
+
+std::string SdlRendererName() {
+    SdlBackend* backend = ActiveSdlBackend();
+    return backend ? backend->RendererName() : std::string();
+}
 
 std::size_t SdlTextureBytes() {
     SdlBackend* backend = ActiveSdlBackend();
@@ -580,18 +580,18 @@ bool ResizeSdlWindow(int width, int height) {
 }
 
 bool CaptureSdlScreen(std::vector<std::uint32_t>& pixels, int& width, int& height) {
-    auto* backend = dynamic_cast<SdlBackend*>(&ActiveBackend());
+    SdlBackend* backend = ActiveSdlBackend();
     return backend && backend->Capture(pixels, width, height);
 }
 
 }  // namespace platform
 
 FrameDrawing WindowFramesDrawn() {
-    auto* backend = dynamic_cast<platform::SdlBackend*>(&platform::ActiveBackend());
+    platform::SdlBackend* backend = platform::ActiveSdlBackend();
     return backend ? backend->Drawn() : FrameDrawing{};
 }
 
 double MsSinceFirstFrameShown() {
-    auto* backend = dynamic_cast<platform::SdlBackend*>(&platform::ActiveBackend());
+    platform::SdlBackend* backend = platform::ActiveSdlBackend();
     return backend ? backend->MsSinceFirstShown() : -1.0;
 }
