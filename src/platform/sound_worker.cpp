@@ -28,7 +28,7 @@ void DecodeSoundNow(SoundData& data, const unsigned char* bytes, std::size_t siz
     if (decode) data.samples = stream.DecodeAll();
 }
 
-SoundWorker::SoundWorker() : thread_([this] { Run(); }) {}
+SoundWorker::SoundWorker() = default;
 
 SoundWorker::~SoundWorker() {
     {
@@ -37,7 +37,7 @@ SoundWorker::~SoundWorker() {
         jobs_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void SoundWorker::Enqueue(const std::shared_ptr<SoundData>& data, const std::string& name,
@@ -52,9 +52,12 @@ void SoundWorker::Enqueue(const std::shared_ptr<SoundData>& data, const std::str
 void SoundWorker::Begin() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (begun_) return;
         begun_ = true;
     }
-    wake_.notify_one();
+    // Started only now: a thread alive during start-up would make every stdio and allocation
+    // call of the process take locks, the window system's start-up included.
+    thread_ = std::thread([this] { Run(); });
 }
 
 void SoundWorker::Prioritise(const std::shared_ptr<SoundData>& data) {
@@ -82,7 +85,7 @@ void SoundWorker::Run() {
         Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || (begun_ && !jobs_.empty()); });
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();

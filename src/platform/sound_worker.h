@@ -1,7 +1,7 @@
 #pragma once
 // Decodes sounds on one background thread, in the order they were loaded, so that start-up
 // does not wait for any sound before the first frame, not even for its headers. The thread
-// runs at low priority and only starts work when told to (once the first frame is out), so it
+// runs at low priority and is only started when told to (once the first frame is out), so it
 // never competes with the window and the first pictures for the processor.
 
 #include <atomic>
@@ -34,7 +34,7 @@ public:
 
     void Enqueue(const std::shared_ptr<SoundData>& data, const std::string& name, const unsigned char* bytes,
                  std::size_t size, bool streamed);
-    void Begin();                                             // from now on, decode
+    void Begin();                                             // from now on, decode; once is enough
     void Prioritise(const std::shared_ptr<SoundData>& data);  // someone waits for it: next in line
     // "cannot decode sound NAME: why" for the first sound whose headers were damaged, once;
     // empty otherwise. The damaged sound stays silent.

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/exit_status.h"
@@ -40,4 +43,28 @@ TEST(StopSignalsDeathTest, ASecondSignalEndsTheProcessAtOnceWithStatusZero) {
             std::_Exit(8);
         },
         ::testing::ExitedWithCode(ExitStatus::NORMAL), std::string(""));
+}
+
+TEST(StopSignalsDeathTest, AGameStuckAfterTheSignalIsEndedWithStatusZeroOnceTheGraceIsOver) {
+    // Stands for a call into a window system that no longer answers.
+    EXPECT_EXIT(
+        {
+            InstallStopSignals();
+            std::raise(SIGTERM);
+            for (;;) pause();
+        },
+        ::testing::ExitedWithCode(ExitStatus::NORMAL), std::string(""));
+}
+
+TEST(StopSignalsTest, WatchingForTheSignalsStartsNoThread) {
+    // A thread alive during start-up would make every later stdio and allocation call of the
+    // process take locks, the window system's start-up included.
+    auto threads = [] {
+        int count = 0;
+        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+        return count;
+    };
+    const int before = threads();
+    InstallStopSignals();
+    EXPECT_EQ(threads(), before);
 }
