@@ -5,11 +5,16 @@
 # figure is a ratio taken run by run; the median and the range (min-max) over the runs are
 # printed with the target. Both draw at most 500 frames a second, so besides the frame rates
 # the mean time a frame takes to draw (clear, draw calls and present) shows how much room is
-# left below that ceiling. Then the headless figures of bench/game_bench.cpp, against real
-# time and in absolute ms.
+# left below that ceiling. The title's first frame is timed in runs of its own, many more of
+# them, since most of that time is the window system's start-up, which varies a lot from one
+# start to the next. Every run starts after a pause, on a display and a machine no longer busy
+# with the end of the run before. Then the headless figures of bench/game_bench.cpp, against
+# real time and in absolute ms.
 #
 # usage: bench/run.sh [BUILD-DIR]
 #   BENCH_RUNS           runs of each kind (5 unless given; at least 5 make a median)
+#   BENCH_TITLE_RUNS     runs of each kind timing the title alone (15 unless given)
+#   BENCH_SETTLE_SECONDS the pause before each run (1 unless given)
 #   BENCH_PLAY_SECONDS   seconds of play in each run (10 unless given; 300 for the 5-minute
 #                        memory figure)
 #   BENCH_SIM_MINUTES    simulated minutes of the headless autopilot game (10 unless given)
@@ -17,6 +22,8 @@ set -euo pipefail
 build=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${BENCH_RUNS:-5}
+title_runs=${BENCH_TITLE_RUNS:-15}
+settle=${BENCH_SETTLE_SECONDS:-1}
 play=${BENCH_PLAY_SECONDS:-10}
 minutes=${BENCH_SIM_MINUTES:-10}
 cmake --build "$build" --target quendravox game_bench bare_sdl_baseline timed_exec -j"$(nproc)" >/dev/null
@@ -48,6 +55,7 @@ value() { awk -v k="$2" '$1 == k {print $2}' "$1"; }
 # Drillpod; after $play seconds of play it is stopped as a window manager would (SIGTERM).
 run_game() {  # out-file [env...]
   local out=$1; shift
+  sleep "$settle"
   env "$@" "$launch" "$game" --demo --window-scale 2 --timing-log "$out" >/dev/null 2>&1 &
   local pid=$!
   sleep "$(awk -v p="$play" 'BEGIN {print 14 + p}')"
@@ -57,7 +65,25 @@ run_game() {  # out-file [env...]
 
 run_baseline() {  # out-file [env...]
   local out=$1; shift
+  sleep "$settle"
   env "$@" "$launch" "$baseline" "$root/data" "$play" >"$out"
+}
+
+# The game as a player starts it, waiting on its title; stopped once the title is long out.
+run_game_title() {  # out-file [env...]
+  local out=$1; shift
+  sleep "$settle"
+  env "$@" "$launch" "$game" --window-scale 2 --timing-log "$out" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 2
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" || true
+}
+
+run_baseline_title() {  # out-file [env...]
+  local out=$1; shift
+  sleep "$settle"
+  env "$@" "$launch" "$baseline" "$root/data" 0 >"$out"
 }
 
 ratios=$work/ratios  # lines: figure ratio
@@ -69,20 +95,26 @@ for renderer in default opengl; do
     b=$work/base-$renderer-$i g=$work/game-$renderer-$i
     run_baseline "$b" "${envs[@]}"
     run_game "$g" "${envs[@]}"
-    for k in title_ms play_fps play_frame_draw_ms peak_memory_mb; do
+    for k in play_fps play_frame_draw_ms peak_memory_mb; do
       [ -n "$(value "$g" $k)" ] || { echo "bench: the game wrote no $k in run $i ($renderer)" >&2; exit 1; }
     done
     echo "fps_$renderer $(awk -v g="$(value "$g" play_fps)" -v b="$(value "$b" play_fps)" 'BEGIN {print g / b}')" >>"$ratios"
     echo "draw_$renderer $(awk -v g="$(value "$g" play_frame_draw_ms)" -v b="$(value "$b" play_frame_draw_ms)" 'BEGIN {print g / b}')" >>"$ratios"
-    echo "title_$renderer $(awk -v g="$(value "$g" title_ms)" -v b="$(value "$b" title_ms)" 'BEGIN {print g / b}')" >>"$ratios"
     echo "memory_$renderer $(value "$g" peak_memory_mb)" >>"$ratios"
     echo "game_fps_$renderer $(value "$g" play_fps)" >>"$ratios"
     echo "base_fps_$renderer $(value "$b" play_fps)" >>"$ratios"
     echo "game_draw_ms_$renderer $(value "$g" play_frame_draw_ms)" >>"$ratios"
     echo "base_draw_ms_$renderer $(value "$b" play_frame_draw_ms)" >>"$ratios"
+    echo "base_memory_$renderer $(value "$b" peak_memory_mb)" >>"$ratios"
+  done
+  for i in $(seq "$title_runs"); do
+    b=$work/title-base-$renderer-$i g=$work/title-game-$renderer-$i
+    run_baseline_title "$b" "${envs[@]}"
+    run_game_title "$g" "${envs[@]}"
+    [ -n "$(value "$g" title_ms)" ] || { echo "bench: the game wrote no title_ms in title run $i ($renderer)" >&2; exit 1; }
+    echo "title_$renderer $(awk -v g="$(value "$g" title_ms)" -v b="$(value "$b" title_ms)" 'BEGIN {print g / b}')" >>"$ratios"
     echo "game_title_$renderer $(value "$g" title_ms)" >>"$ratios"
     echo "base_title_$renderer $(value "$b" title_ms)" >>"$ratios"
-    echo "base_memory_$renderer $(value "$b" peak_memory_mb)" >>"$ratios"
   done
 done
 
@@ -103,7 +135,7 @@ line() {  # figure title op target
   printf '%-58s %-32s target %s %s: %s\n' "$2" "$(summary "$1")" "$3" "$4" "$(verdict "$(median "$1")" "$3" "$4")"
 }
 
-echo "Quendravox bench: $runs interleaved runs, $play s of play each, on Xvfb $DISPLAY"
+echo "Quendravox bench: $runs interleaved runs, $play s of play each, and $title_runs of the title alone, on Xvfb $DISPLAY"
 echo "median (min-max) of each figure; ratios are game / bare SDL2 baseline, taken run by run"
 echo
 line fps_default "drawn fps in play, own renderer choice, game/baseline" ">=" 0.9
