@@ -385,10 +385,13 @@ void SdlBackend::HandlePadEvent(const SDL_Event& event) {
 
 std::shared_ptr<FrameData> SdlBackend::MakeFrame(const Picture& picture, const CellRect& cell,
                                                  const PictureOrigin& origin) {
+    return std::make_shared<SdlFrame>(picture, cell, origin);
+}
+
+void SdlBackend::KeepPicture(const PictureOrigin& origin, Picture&& picture) {
     // A picture is mostly drawn soon after it is loaded (the title, a room just entered): its
     // textures are then made from these pixels instead of decoding the PNG a second time.
-    if (renderer_) renderer_->Keep(origin, picture);
-    return std::make_shared<SdlFrame>(picture, cell, origin);
+    if (renderer_) renderer_->Keep(origin, std::move(picture));
 }
 
 namespace {
