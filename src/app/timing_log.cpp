@@ -30,6 +30,7 @@ Log& TheLog() {
 void Open(const std::string& path) {
     TheLog() = Log{};
     TheLog().path = path;
+    TimeFramesDrawn();
 }
 
 bool Active() { return !TheLog().path.empty(); }

@@ -1,5 +1,7 @@
 // Loading pictures from the embedded store and drawing their frames and text.
 
+#include <utility>
+
 #include "platform/backend.h"
 #include "platform/embedded_store.h"
 #include "platform/font8x16.h"
@@ -25,9 +27,11 @@ ImagePtr LoadCut(const std::string& incbinName, platform::ImageCut cut) {
     }
     const int cellWidth = cut.whole ? picture.width : cut.cellWidth;
     const int cellHeight = cut.whole ? picture.height : cut.cellHeight;
+    const platform::PictureOrigin origin{file.bytes, file.size};
     ImagePtr image = platform::CutImage(file.name, picture, cellWidth, cellHeight, cut.firstCell, cut.cellCount,
-                                        cut.flags, backend, {file.bytes, file.size});
+                                        cut.flags, backend, origin);
     backend.KeepImage(cut, *image);
+    backend.KeepPicture(origin, std::move(picture));
     return image;
 }
 

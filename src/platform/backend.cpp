@@ -30,14 +30,7 @@ namespace {
 // A key from a pad arrives as from the keyboard, typing its character too: A or Start then
 // also goes on from the intro text, which waits for a character.
 PadKeys::KeySink KeysInto(InputState& input) {
-    return [&input](int key, bool down) {
-        if (!down) {
-            input.KeyUp(key);
-            return;
-        }
-        input.KeyDown(key);
-        if (int c = TypedCharOfKey(key)) input.TypeChar(c);
-    };
+    return [&input](int key, bool down) { input.PressKey(key, down); };
 }
 
 }  // namespace

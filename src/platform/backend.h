@@ -78,6 +78,9 @@ public:
     // can be shared by later loads; null when it keeps none.
     virtual ImagePtr KeptImage(const ImageCut&) { return nullptr; }
     virtual void KeepImage(const ImageCut&, const TImage&) {}
+    // The decoded picture of that PNG once its frames are cut, which the loader has no more use
+    // for: a backend that makes its frames' pixels later may take it instead of decoding again.
+    virtual void KeepPicture(const PictureOrigin&, Picture&&) {}
     // False while nothing drawn would be seen (headless with drawing off): drawing calls then
     // return at once, without working out where the frames would go.
     virtual bool Draws() const { return true; }

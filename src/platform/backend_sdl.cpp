@@ -22,6 +22,9 @@ namespace {
 constexpr double kSixtiethMs = 1000.0 / 60.0;
 constexpr double kTextureBudgetBytes = 10 << 20;  // for the 800 x 600 window
 
+// Whether the frames drawn are counted and timed: only a timing log asks, and otherwise the
+// clock is not read around every present for it.
+bool timingFrames = false;
 
 SDL_BlendMode SdlBlendOf(int mode) {
     switch (mode) {
@@ -219,7 +222,7 @@ void SdlBackend::RememberWindowSize() {
 void SdlBackend::ClearScreen() {
     drawing_.clear();
     if (!renderer_) return;
-    if (!frameBegun_) {
+    if (timingFrames && !frameBegun_) {
         frameBegun_ = true;
         frameBegan_ = std::chrono::steady_clock::now();
     }
@@ -243,16 +246,21 @@ void SdlBackend::PaceToSixtieth() {
 
 void SdlBackend::PresentFrame(int sync) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point drawn = Clock::now();
+    const bool timed = timingFrames;
+    auto timedNow = [timed] { return timed ? Clock::now() : Clock::time_point{}; };
+    const Clock::time_point drawn = timedNow();
     if (sync == -1) PaceToSixtieth();
     if (renderer_) {
-        const Clock::time_point presenting = Clock::now();
+        const Clock::time_point presenting = timedNow();
         SDL_RenderPresent(renderer_->renderer);
-        const Clock::time_point shown = Clock::now();
+        // When the first frame went out is always known: the title's figure is measured from it.
+        const Clock::time_point shown = framePresented_ ? timedNow() : Clock::now();
         if (!framePresented_) firstShown_ = shown;
-        ++drawn_.frames;
-        drawn_.seconds += std::chrono::duration<double>(shown - presenting).count();
-        if (frameBegun_) drawn_.seconds += std::chrono::duration<double>(drawn - frameBegan_).count();
+        if (timed) {
+            ++drawn_.frames;
+            drawn_.seconds += std::chrono::duration<double>(shown - presenting).count();
+            if (frameBegun_) drawn_.seconds += std::chrono::duration<double>(drawn - frameBegan_).count();
+        }
         renderer_->FrameShown();
     }
     frameBegun_ = false;
@@ -385,10 +393,13 @@ void SdlBackend::HandlePadEvent(const SDL_Event& event) {
 
 std::shared_ptr<FrameData> SdlBackend::MakeFrame(const Picture& picture, const CellRect& cell,
                                                  const PictureOrigin& origin) {
+    return std::make_shared<SdlFrame>(picture, cell, origin);
+}
+
+void SdlBackend::KeepPicture(const PictureOrigin& origin, Picture&& picture) {
     // A picture is mostly drawn soon after it is loaded (the title, a room just entered): its
     // textures are then made from these pixels instead of decoding the PNG a second time.
-    if (renderer_) renderer_->Keep(origin, picture);
-    return std::make_shared<SdlFrame>(picture, cell, origin);
+    if (renderer_) renderer_->Keep(origin, std::move(picture));
 }
 
 namespace {
@@ -585,6 +596,8 @@ bool CaptureSdlScreen(std::vector<std::uint32_t>& pixels, int& width, int& heigh
 }
 
 }  // namespace platform
+
+void TimeFramesDrawn() { platform::timingFrames = true; }
 
 FrameDrawing WindowFramesDrawn() {
     platform::SdlBackend* backend = platform::ActiveSdlBackend();

@@ -34,6 +34,7 @@ public:
     void WaitBetweenPolls() override { SDL_Delay(5); }
     std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
                                          const PictureOrigin& origin) override;
+    void KeepPicture(const PictureOrigin& origin, Picture&& picture) override;
     void DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) override;
     void DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
                      const unsigned char* bytes, std::size_t size, bool streamed) override;

@@ -36,6 +36,15 @@ void InputState::KeyUp(int key) {
     if (ValidKey(key)) keys_[key].down = false;
 }
 
+void InputState::PressKey(int key, bool down) {
+    if (!down) {
+        KeyUp(key);
+        return;
+    }
+    KeyDown(key);
+    TypeChar(TypedCharOfKey(key));
+}
+
 void InputState::TypeChar(int c) {
     if (c <= 0 || !Admitted(Fed::CHAR, c)) return;
     typed_.push_back(c);

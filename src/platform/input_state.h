@@ -26,6 +26,9 @@ public:
     void KeyDown(int key);    // event 513, key held, one more hit
     void KeyRepeat(int key);  // event 516 only: auto-repeat is not a new hit
     void KeyUp(int key);      // event 514, key released
+    // A game key pressed or let go as on the keyboard, typing its character on a press: keys
+    // the program presses itself and those from a pad come this way.
+    void PressKey(int key, bool down);
     void TypeChar(int c);
     void RequestClose();      // event 259
     void LoseFocus();         // the window no longer gets the keyboard

@@ -117,12 +117,14 @@ bool OpenWindow(int width, int height, int depth, int hertz, int flags);
 void ClearScreen();
 void PresentFrame(int sync);  // 0: at once, unpaced; -1: paced to 60 Hz on the ms clock
 int64_t FramesPresented();    // PresentFrame calls so far, on any backend
-// The frames put on the window so far and the time they took to draw, each from the clear
-// before it to the end of its present, pacing and polling left out. None without a window.
+// The frames put on the window since TimeFramesDrawn and the time they took to draw, each
+// from the clear before it to the end of its present, pacing and polling left out. None
+// without a window, or before TimeFramesDrawn.
 struct FrameDrawing {
     int64_t frames = 0;
     double seconds = 0.0;
 };
+void TimeFramesDrawn();
 FrameDrawing WindowFramesDrawn();
 // When the window showed its first frame, in ms before now; negative while it has not.
 double MsSinceFirstFrameShown();

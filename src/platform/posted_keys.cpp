@@ -14,15 +14,6 @@
 
 namespace {
 
-void Feed(platform::InputState& input, int key, bool down) {
-    if (!down) {
-        input.KeyUp(key);
-        return;
-    }
-    input.KeyDown(key);
-    if (int c = platform::TypedCharOfKey(key)) input.TypeChar(c);
-}
-
 void PushSdlKey(int key, bool down) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -53,12 +44,12 @@ void PostKey(int key, bool down, int delayMs) {
     if (key <= 0 || key > 255) return;
     auto& backend = platform::ActiveBackend();
     if (delayMs <= 0) {
-        Feed(backend.Input(), key, down);
+        backend.Input().PressKey(key, down);
         return;
     }
     if (auto* headless = dynamic_cast<platform::HeadlessBackend*>(&backend)) {
         headless->Clock().At(headless->Clock().Now() + delayMs,
-                             [headless, key, down] { Feed(headless->Input(), key, down); });
+                             [headless, key, down] { headless->Input().PressKey(key, down); });
         return;
     }
     if (!dynamic_cast<platform::SdlBackend*>(&backend)) return;

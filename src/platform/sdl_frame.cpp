@@ -1,6 +1,7 @@
 #include "platform/sdl_frame.h"
 
 #include <algorithm>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -56,11 +57,10 @@ const Picture* SdlRenderer::Decoded(const PictureOrigin& origin) {
     return &decoded_;
 }
 
-void SdlRenderer::Keep(const PictureOrigin& origin, const Picture& picture) {
+void SdlRenderer::Keep(const PictureOrigin& origin, Picture&& picture) {
     if (!origin.png) return;
     decodedInFrame_ = frameNumber;
-    if (decodedPng_ == origin.png) return;  // the next cell of the same strip
-    decoded_ = picture;
+    decoded_ = std::move(picture);
     decodedPng_ = origin.png;
 }
 

@@ -45,7 +45,7 @@ struct SdlRenderer {
     void FrameShown();       // after each present
 
     // The picture of that PNG, just decoded elsewhere, kept as though Decoded() had decoded it.
-    void Keep(const PictureOrigin& origin, const Picture& picture);
+    void Keep(const PictureOrigin& origin, Picture&& picture);
 
     // The picture of that PNG; the last one decoded is kept while frames are being made from it
     // (all the cells of a strip). Null when it cannot be decoded.

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "platform/headless.h"
+#include "platform/offscreen_window.h"
 #include "platform/platform.h"
 
 namespace {
@@ -54,18 +52,7 @@ TEST(PostedKeys, ADelayedKeyArrivesOnTheVirtualClockAndEndsAWaitForKey) {
 }
 
 TEST(PostedKeys, OnTheRealWindowTheyAreSeenAtOnceLikeTheKeyboardsOwn) {
-    const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = oldDriver ? oldDriver : "";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    UseSdlBackend();
-    const bool open = OpenWindow(800, 600, 0, 60, 0);
-    if (oldDriver) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
-    if (!open) {
-        headless::Use();
-        GTEST_SKIP() << "no offscreen SDL video driver here";
-    }
+    if (!offscreen_window::Open()) GTEST_SKIP() << "no offscreen SDL video driver here";
     for (const KeyCase& c : kKeys) ExpectLikeTheKeyboard(c);
     headless::Use();
 }
