@@ -81,7 +81,6 @@ void NewGame(int seed) {
     headless::Use();
     headless::SetSoundDecodingEnabled(false);  // nobody listens
     OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);
-    SetBlend(3);
     SeedRandom(seed);
     resetGameState();
 }

@@ -20,6 +20,10 @@ void resetGameState() {
     tShake::interval = tShake::duration = tShake::magnitude = tShake::decay = tShake::endTime = 0;
     tShake::nextJolt = 0;
     tExitFinder::exitFinderTimer = 0;
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    SetDrawScale(1, 1);
+    SetBlend(3);
     // The boss stops the music of the game before; the next one starts on a channel of its own.
     Sfx::musicChannel = AllocChannel();
     input = std::make_shared<tInput>();

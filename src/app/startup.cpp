@@ -72,7 +72,6 @@ int startGameAt(const StartPoint& start, const std::function<void()>& beforeIntr
             std::fprintf(stderr, "Quendravox: cannot open a window (no display available?)\n");
             return ExitStatus::NO_DISPLAY;
         }
-        SetBlend(3);
         bool another = playOneGame(start, beforeIntro, true);
         while (another && games == Games::UNTIL_STOPPED) another = playOneGame(start, beforeIntro, false);
         return ExitStatus::NORMAL;

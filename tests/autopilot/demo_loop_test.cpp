@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,6 +44,7 @@ struct GameStart {
     int64_t titleAtMs = -1;
     std::string firstRoom;   // the room of play's first pass
     float firstX = -1;
+    std::vector<uint32_t> title;  // the title's picture
 };
 
 StartPoint monolith() { return parseCommandLine({"--start-room", "monolith"}).start; }
@@ -84,6 +86,12 @@ protected:
                 seen.shakeEndTime = tShake::endTime;
                 seen.titleAtMs = headless::NowMs();
                 starts.push_back(seen);
+                // Only the title is drawn: it shows long before the autopilot's first key.
+                headless::SetDrawingEnabled(true);
+                headless::At(headless::NowMs() + 500, [this, game = starts.size() - 1] {
+                    starts[game].title = headless::Framebuffer();
+                    headless::SetDrawingEnabled(false);
+                });
                 demoAtTheKeys();
                 program->onPass = [pilot = program->onPass, this, game = starts.size() - 1] {
                     if (starts[game].firstRoom.empty()) {
@@ -112,7 +120,7 @@ TEST_F(DemoLoopTest, AfterEachEndingANewGameBeginsFromTheTitleAsAFreshProgramsGa
     // The first game loses two robots on paper, so that the count's reset shows.
     const int status = playDemo(Games::UNTIL_STOPPED, [](int game) {
         if (game == 1) robotsUsed = 3;
-        if (game == 3) headless::RequestClose();
+        if (game == 3) headless::At(headless::NowMs() + 1000, [] { headless::RequestClose(); });
     });
 
     EXPECT_EQ(status, 0);
@@ -126,6 +134,7 @@ TEST_F(DemoLoopTest, AfterEachEndingANewGameBeginsFromTheTitleAsAFreshProgramsGa
         EXPECT_EQ(s.deltaLastTime, 0);
         EXPECT_EQ(s.shakeMagnitude, 0);
         EXPECT_EQ(s.shakeEndTime, 0);
+        EXPECT_TRUE(s.title == starts[0].title) << "the title looks other than the first game's";
         if (i == 2) continue;  // never played
         EXPECT_EQ(s.firstRoom, "Monolith");
         EXPECT_FLOAT_EQ(s.firstX, monolith().x);
@@ -135,6 +144,9 @@ TEST_F(DemoLoopTest, AfterEachEndingANewGameBeginsFromTheTitleAsAFreshProgramsGa
         EXPECT_NE(s.music, starts[i - 1].music);
         EXPECT_GT(s.titleAtMs, starts[i - 1].titleAtMs + 30000) << "a title, an intro, a boss fight and an ending between";
     }
+    const auto lit = std::count_if(starts[0].title.begin(), starts[0].title.end(),
+                                   [](uint32_t pixel) { return (pixel & 0xFFFFFF) != 0; });
+    EXPECT_GT(lit, 10000) << "the first title was drawn";
     EXPECT_EQ(soundsStarted("Music/titleJingle.ogg"), 3);
     EXPECT_EQ(soundsStarted("Music/gameboyRocker.ogg"), 2);
     EXPECT_EQ(soundsStarted("Music/bossExplosion.ogg"), 2) << "each game played its boss fight to the end";
