@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         headless::Use();
         headless::SetMsPerPoll(kStepMs);
-        headless::SetDrawingEnabled(false);        // nothing here looks at the picture
+        headless::SetDrawingEnabled(false);        // only the titles are drawn (playDemo)
         headless::SetSoundDecodingEnabled(false);  // nor listens
     }
     void TearDown() override {
