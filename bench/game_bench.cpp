@@ -19,18 +19,17 @@
 #include "actors/object.h"
 #include "app/constants.h"
 #include "app/delta.h"
+#include "app/fresh_game.h"
 #include "app/globals.h"
 #include "app/program.h"
 #include "assets/embedded_files.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
 #include "autopilot/headless_run.h"
-#include "effects/shake.h"
 #include "input/input.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/battlebot.h"
-#include "world/exit_finder.h"
 #include "world/room.h"
 
 namespace {
@@ -82,18 +81,8 @@ void NewGame(int seed) {
     headless::Use();
     headless::SetSoundDecodingEnabled(false);  // nobody listens
     OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);
-    SetBlend(3);
     SeedRandom(seed);
-    Sfx::musicChannel = AllocChannel();
-    gameCompleted = 0;
-    robotsUsed = 1;
-    tShake::offsetX = tShake::offsetY = 0;
-    tShake::magnitude = tShake::decay = 0;
-    tShake::duration = tShake::endTime = 0;
-    tShake::nextJolt = 0;
-    tExitFinder::exitFinderTimer = 0;
-    input = std::make_shared<tInput>();
-    program = tProgram::Create();
+    resetGameState();
 }
 
 }  // namespace

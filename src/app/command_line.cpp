@@ -22,6 +22,7 @@ constexpr std::string_view kUsage =
     "  --replay FILE          watch the game recorded in FILE again, in real time\n"
     "  --headless             with --replay FILE: replay without a window, as fast as it goes\n"
     "  --demo                 let the autopilot play the game in the window, at real speed\n"
+    "  --loop                 with --demo: after the ending, play again from the title, until stopped\n"
     "  --autopilot            let the autopilot play without a window, in virtual time, and report\n"
     "  --seed N               with --autopilot: seed the random numbers from N (1 unless given)\n"
     "  --step MS              with --autopilot: MS ms of game time per logic step (1 to 100; 16 unless given)\n"
@@ -107,6 +108,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.fullscreen = true;
         } else if (arg == "--demo") {
             line.demo = true;
+        } else if (arg == "--loop") {
+            line.loop = true;
         } else if (arg == "--autopilot") {
             line.autopilot = true;
         } else if (takeValue(args, i, kSeed, value, missing)) {
@@ -158,6 +161,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (line.demo && line.autopilot) line.error = "--demo plays in the window, --autopilot without one: pick one";
     else if (numbersGiven && !line.autopilot) line.error = "--seed and --step go with --autopilot";
+    else if (line.loop && !line.demo) line.error = "--loop goes with --demo";
     return line;
 }
 

@@ -16,6 +16,7 @@ struct CommandLine {
     std::string error;        // one line saying what was not understood; empty when all was
     bool showUsage = false;   // with `error`: an option the game does not know, so show them all
     bool demo = false;        // --demo: the autopilot plays in the window at real speed
+    bool loop = false;        // --loop: with --demo, a new game from the title after every ending
     bool autopilot = false;   // --autopilot: it plays without a window, in virtual time
     int seed = 1;             // --seed: random numbers of an --autopilot game
     int stepMs = 16;          // --step: ms of program time per logic step of an --autopilot game

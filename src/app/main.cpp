@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     }
     if (line.autopilot) return autopilot::runAutopilotHeadless(line.seed, line.stepMs, line.start);
     if (!line.timingLog.empty()) timing::Open(line.timingLog);
-    const int status = line.demo ? autopilot::runDemo(line.start) : runQuendravox(line.start);
+    const int status = line.demo ? autopilot::runDemo(line.start, line.loop ? Games::UNTIL_STOPPED : Games::ONE)
+                                 : runQuendravox(line.start);
     if (!timing::Write()) std::fprintf(stderr, "Quendravox: cannot write the timing log %s\n", line.timingLog.c_str());
     return status;
 }

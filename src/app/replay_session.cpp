@@ -6,11 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/delta.h"
-#include "app/globals.h"
 #include "app/replay_checksum.h"
-#include "effects/shake.h"
-#include "world/exit_finder.h"
 
 namespace {
 
@@ -69,19 +65,6 @@ std::string hex(int64_t value) {
 
 std::string place(tape::Position at) {
     return "step " + std::to_string(at.step) + ", poll " + std::to_string(at.poll);
-}
-
-// What a freshly started program holds, so that a recording and its replay begin alike even
-// when one process runs both.
-void resetGameGlobals() {
-    gameCompleted = 0;
-    robotsUsed = 1;
-    Delta::deltaTime = 0.0f;
-    Delta::lastTime = 0;
-    tShake::offsetX = tShake::offsetY = 0;
-    tShake::interval = tShake::duration = tShake::magnitude = tShake::decay = tShake::endTime = 0;
-    tShake::nextJolt = 0;
-    tExitFinder::exitFinderTimer = 0;
 }
 
 void verifyCheck(Session& s, tape::Position now) {
@@ -151,7 +134,6 @@ void replayStepEnds() {
 }
 
 int recordGame(int64_t seed, const ReplayOutput& out, const std::function<int()>& game) {
-    resetGameGlobals();
     RecordingWriter writer(out);
     writer.writeText(replayHeader(seed));
     writer.flush();
@@ -172,7 +154,6 @@ int recordGame(int64_t seed, const ReplayOutput& out, const std::function<int()>
 
 ReplayOutcome replayGame(const Recording& recording, bool paced, const std::function<int()>& game) {
     using Result = ReplayOutcome::Result;
-    resetGameGlobals();
     SessionGuard guard;
     Session& s = session();
     s.mode = Session::Mode::REPLAY;

@@ -23,7 +23,9 @@ void replayStepEnds();
 using ReplayOutput = std::function<void(std::string_view)>;
 
 // Runs `game` (start-up to exit) while recording it; returns what the game returns. A game
-// that throws leaves a recording without its end line.
+// that throws leaves a recording without its end line. `game` is the whole program
+// (startGame), which begins from a fresh game state (app/fresh_game.h): a recording and its
+// replay begin alike even when one process runs both.
 int recordGame(int64_t seed, const ReplayOutput& out, const std::function<int()>& game);
 
 struct ReplayOutcome {

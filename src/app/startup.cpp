@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/constants.h"
+#include "app/fresh_game.h"
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/sequences.h"
@@ -10,9 +11,47 @@
 #include "assets/embedded_files.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
-#include "input/input.h"
 #include "platform/exit_status.h"
 #include "platform/platform.h"
+
+namespace {
+
+// Escape on the ending's screens passes them like any other key, but it was meant as "stop".
+// Nothing takes the key events between the last pass of play and the next title, so they are
+// all still queued here.
+bool escapeHitSincePlay() {
+    bool hit = false;
+    while (TakeEvent() != 0)
+        if (CurrentEvent().id == EventIds::KEY_DOWN && CurrentEvent().data == Keys::ESCAPE) hit = true;
+    return hit;
+}
+
+// One game from its title to the end of its ending. True when it was won, its ending seen
+// through, and nobody asked to stop meanwhile: then another game may follow.
+bool playOneGame(const StartPoint& start, const std::function<void()>& beforeIntro, bool firstGame) {
+    SeedRandom(ClockMs());
+    resetGameState();
+    if (beforeIntro) beforeIntro();
+    if (timing::Active()) {
+        program->onPass = [inner = program->onPass] {
+            timing::PlayPass();
+            if (inner) inner();
+        };
+    }
+
+    // The game's pictures load behind the first title, not before it.
+    playIntro([firstGame] {
+        timing::TitleShown();
+        if (firstGame) tGfx::Init();
+    });
+    if (QuitPending()) return false;
+    program->run(start);
+    if (gameCompleted != 1 || QuitPending()) return false;
+    playEnding();
+    return !QuitPending() && !escapeHitSincePlay();
+}
+
+}  // namespace
 
 int runQuendravox(const StartPoint& start) {
     InstallStopSignals();
@@ -22,7 +61,7 @@ int runQuendravox(const StartPoint& start) {
 
 int startGame() { return startGameAt(StartPoint{}); }
 
-int startGameAt(const StartPoint& start, const std::function<void()>& beforeIntro) {
+int startGameAt(const StartPoint& start, const std::function<void()>& beforeIntro, Games games) {
     try {
         registerEmbeddedFiles();
         Sfx::Load();
@@ -33,26 +72,8 @@ int startGameAt(const StartPoint& start, const std::function<void()>& beforeIntr
             std::fprintf(stderr, "Quendravox: cannot open a window (no display available?)\n");
             return ExitStatus::NO_DISPLAY;
         }
-        SetBlend(3);
-        SeedRandom(ClockMs());
-        input = std::make_shared<tInput>();
-        program = tProgram::Create();
-        if (beforeIntro) beforeIntro();
-        if (timing::Active()) {
-            program->onPass = [inner = program->onPass] {
-                timing::PlayPass();
-                if (inner) inner();
-            };
-        }
-
-        // The game's pictures load behind the title, not before it.
-        playIntro([] {
-            timing::TitleShown();
-            tGfx::Init();
-        });
-        if (QuitPending()) return ExitStatus::NORMAL;
-        program->run(start);
-        if (gameCompleted == 1 && !QuitPending()) playEnding();
+        bool another = playOneGame(start, beforeIntro, true);
+        while (another && games == Games::UNTIL_STOPPED) another = playOneGame(start, beforeIntro, false);
         return ExitStatus::NORMAL;
     } catch (const AssetError& error) {
         std::fprintf(stderr, "Quendravox: %s\n", error.what());

@@ -9,6 +9,9 @@
 //                   its present (what the window can do, below the game's 500 frames a second)
 //   peak_memory_mb  the most memory the process held at any one time (resident set)
 // Times are read from the monotonic clock; see app/process_clock.h for the start.
+// The looped demo plays game after game in one process: play counts from the first pass of the
+// first game's play to the end of the process, so a run of 300 s of play reports 300 s. The
+// titles, intros and endings of the later games fall inside that time and count as play.
 
 #include <string>
 

@@ -1,8 +1,10 @@
 #include "autopilot/demo.h"
 
+#include <memory>
+#include <optional>
+
 #include "app/globals.h"
 #include "app/program.h"
-#include "app/startup.h"
 #include "autopilot/autopilot.h"
 #include "autopilot/screens.h"
 #include "platform/platform.h"
@@ -16,14 +18,21 @@ constexpr int kPlanningStepMs = 20;
 
 }  // namespace
 
-int runDemo(const StartPoint& start) {
+int runDemo(const StartPoint& start, Games games) {
     InstallStopSignals();
     UseSdlBackend();
-    Autopilot pilot(kPlanningStepMs);
-    return startGameAt(start, [&pilot] {
+    return startGameAt(start, autopilotAtTheKeys(kPlanningStepMs), games);
+}
+
+std::function<void()> autopilotAtTheKeys(int stepMs) {
+    // Each game gets an autopilot of its own: the route and the fallen enemies of the game
+    // before are no part of the next.
+    auto pilot = std::make_shared<std::optional<Autopilot>>();
+    return [pilot, stepMs] {
+        pilot->emplace(stepMs);
         pressThroughIntro();
-        program->onPass = [&pilot] { pilot.onPass(); };
-    });
+        program->onPass = [pilot] { (*pilot)->onPass(); };
+    };
 }
 
 }  // namespace autopilot

@@ -148,7 +148,7 @@ TEST(CommandLineTest, TheTimingLogGoesWithAnyWayOfPlayingInTheWindow) {
 TEST(CommandLineTest, TheUsageListsEveryOptionOnItsOwnLine) {
     const std::string usage = usageText();
     for (const char* option : {"--start-room ROOM", "--fullscreen", "--window-scale N", "--record FILE",
-                               "--replay FILE", "--headless", "--demo", "--autopilot", "--seed N", "--step MS",
+                               "--replay FILE", "--headless", "--demo", "--loop", "--autopilot", "--seed N", "--step MS",
                                "--timing-log FILE", "--help", "--version"})
         EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
@@ -156,20 +156,24 @@ TEST(CommandLineTest, TheUsageListsEveryOptionOnItsOwnLine) {
 }
 
 TEST(CommandLineTest, TheAutopilotPlaysHeadlessWithItsSeedAndStepOrInTheWindowAsADemo) {
-    struct Case { std::vector<std::string> args; bool demo, autopilot; int seed, stepMs, room; };
+    struct Case { std::vector<std::string> args; bool demo, loop, autopilot; int seed, stepMs, room; };
     const Case cases[] = {
-        {{"--demo"}, true, false, 1, 16, Constants::ROOM_DRILLPOD},
-        {{"--autopilot"}, false, true, 1, 16, Constants::ROOM_DRILLPOD},
-        {{"--autopilot", "--seed", "3", "--step", "33"}, false, true, 3, 33, Constants::ROOM_DRILLPOD},
-        {{"--step=1", "--seed=0", "--autopilot"}, false, true, 0, 1, Constants::ROOM_DRILLPOD},
-        {{"--autopilot", "--step", "100", "--start-room", "monolith"}, false, true, 1, 100, Constants::ROOM_MONOLITH},
-        {{"--start-room=caves", "--demo"}, true, false, 1, 16, Constants::ROOM_CAVES},
+        {{"--demo"}, true, false, false, 1, 16, Constants::ROOM_DRILLPOD},
+        {{"--autopilot"}, false, false, true, 1, 16, Constants::ROOM_DRILLPOD},
+        {{"--autopilot", "--seed", "3", "--step", "33"}, false, false, true, 3, 33, Constants::ROOM_DRILLPOD},
+        {{"--step=1", "--seed=0", "--autopilot"}, false, false, true, 0, 1, Constants::ROOM_DRILLPOD},
+        {{"--autopilot", "--step", "100", "--start-room", "monolith"}, false, false, true, 1, 100,
+         Constants::ROOM_MONOLITH},
+        {{"--start-room=caves", "--demo"}, true, false, false, 1, 16, Constants::ROOM_CAVES},
+        {{"--demo", "--loop"}, true, true, false, 1, 16, Constants::ROOM_DRILLPOD},
+        {{"--loop", "--start-room", "monolith", "--demo"}, true, true, false, 1, 16, Constants::ROOM_MONOLITH},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
         const CommandLine line = parseCommandLine(c.args);
         ASSERT_EQ(line.error, "");
         EXPECT_EQ(line.demo, c.demo);
+        EXPECT_EQ(line.loop, c.loop);
         EXPECT_EQ(line.autopilot, c.autopilot);
         EXPECT_EQ(line.seed, c.seed);
         EXPECT_EQ(line.stepMs, c.stepMs);
@@ -188,6 +192,9 @@ TEST(CommandLineTest, AutopilotNumbersOutOfPlaceOrRangeAreOneLineNamingThem) {
         {{"--autopilot", "--seed", "-1"}, {"\"-1\""}},
         {{"--autopilot", "--seed"}, {"--seed", "number"}},
         {{"--demo", "--autopilot"}, {"--demo", "--autopilot"}},
+        {{"--loop"}, {"--loop", "--demo"}},
+        {{"--loop", "--autopilot"}, {"--loop", "--demo"}},
+        {{"--loop", "--start-room", "monolith"}, {"--loop", "--demo"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());

@@ -24,6 +24,7 @@ check() {
 check "unknown room" '"moon"' 1 "$1" --start-room moon
 check "missing room" "--start-room" 1 "$1" --start-room
 check "bad window scale" '"0"' 1 "$1" --window-scale 0
+check "loop without the demo" "--loop" 1 "$1" --loop
 usage_lines=$("$1" --help | wc -l)
 check "unknown option" '"--loud"' $((usage_lines + 1)) "$1" --loud
 
