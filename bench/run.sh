@@ -15,8 +15,9 @@
 #   BENCH_RUNS           runs of each kind (5 unless given; at least 5 make a median)
 #   BENCH_TITLE_RUNS     runs of each kind timing the title alone (15 unless given)
 #   BENCH_SETTLE_SECONDS the pause before each run (1 unless given)
-#   BENCH_PLAY_SECONDS   seconds of play in each run (10 unless given; 300 for the 5-minute
-#                        memory figure)
+#   BENCH_PLAY_SECONDS   seconds of play in each run (10 unless given)
+#   BENCH_MEMORY_SECONDS seconds of play in the one run that finds the game's peak memory, on
+#                        its own renderer choice (300 unless given; 0 leaves it out)
 #   BENCH_SIM_MINUTES    simulated minutes of the headless autopilot game (10 unless given)
 set -euo pipefail
 build=${1:-build}
@@ -25,6 +26,7 @@ runs=${BENCH_RUNS:-5}
 title_runs=${BENCH_TITLE_RUNS:-15}
 settle=${BENCH_SETTLE_SECONDS:-1}
 play=${BENCH_PLAY_SECONDS:-10}
+memory_play=${BENCH_MEMORY_SECONDS:-300}
 minutes=${BENCH_SIM_MINUTES:-10}
 cmake --build "$build" --target quendravox game_bench bare_sdl_baseline timed_exec -j"$(nproc)" >/dev/null
 game=$build/quendravox
@@ -52,13 +54,14 @@ export SDL_AUDIODRIVER=dummy  # both open the audio device; no sound card here
 value() { awk -v k="$2" '$1 == k {print $2}' "$1"; }
 
 # The game: the autopilot presses through the title and the intro (13.5 s), then plays in the
-# Drillpod; after $play seconds of play it is stopped as a window manager would (SIGTERM).
-run_game() {  # out-file [env...]
-  local out=$1; shift
+# Drillpod, and on, game after game (a game takes about two minutes); after the seconds of play
+# asked for it is stopped as a window manager would (SIGTERM).
+run_game() {  # out-file play-seconds [env...]
+  local out=$1 seconds=$2; shift 2
   sleep "$settle"
-  env "$@" "$launch" "$game" --demo --window-scale 2 --timing-log "$out" >/dev/null 2>&1 &
+  env "$@" "$launch" "$game" --demo --loop --window-scale 2 --timing-log "$out" >/dev/null 2>&1 &
   local pid=$!
-  sleep "$(awk -v p="$play" 'BEGIN {print 14 + p}')"
+  sleep "$(awk -v p="$seconds" 'BEGIN {print 14 + p}')"
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" || true
 }
@@ -94,7 +97,7 @@ for renderer in default opengl; do
   for i in $(seq "$runs"); do
     b=$work/base-$renderer-$i g=$work/game-$renderer-$i
     run_baseline "$b" "${envs[@]}"
-    run_game "$g" "${envs[@]}"
+    run_game "$g" "$play" "${envs[@]}"
     for k in play_fps play_frame_draw_ms peak_memory_mb; do
       [ -n "$(value "$g" $k)" ] || { echo "bench: the game wrote no $k in run $i ($renderer)" >&2; exit 1; }
     done
@@ -117,6 +120,15 @@ for renderer in default opengl; do
     echo "base_title_$renderer $(value "$b" title_ms)" >>"$ratios"
   done
 done
+
+if [ "$memory_play" != 0 ]; then
+  run_game "$work/memory" "$memory_play"
+  long=$(value "$work/memory" play_seconds)
+  [ -n "$long" ] && awk -v s="$long" -v w="$memory_play" 'BEGIN {exit !(s >= 0.98 * w)}' ||
+    { echo "bench: the long run played ${long:-no} s, not $memory_play" >&2; exit 1; }
+  long=$(awk -v s="$long" 'BEGIN {printf "%.0f", s}')
+  echo "memory_long $(value "$work/memory" peak_memory_mb)" >>"$ratios"
+fi
 
 for i in $(seq "$runs"); do
   "$build/bench/game_bench" "$minutes" >"$work/headless-$i"
@@ -145,6 +157,7 @@ line draw_opengl "time to draw a frame in play, opengl, game/baseline" "<=" 1.11
 line title_default "title's first frame, game/baseline" "<=" 1.2
 line title_opengl "title's first frame on opengl, game/baseline" "<=" 1.2
 line memory_default "peak memory in $play s of play (MB)" "<=" 48
+[ "$memory_play" != 0 ] && line memory_long "peak memory in $long s of play, one run (MB)" "<=" 48
 line headless_x_realtime "headless autopilot game, 1 ms steps, x real time" ">=" 2000
 line headless_frame_ms "headless frame: step + draw + present (ms)" "<=" 0.6
 echo
