@@ -37,16 +37,15 @@ struct Sprite {
     int width = 0, height = 0;  // drawn size
 };
 
-// The `width` x `height` RGBA pixels from column `left` of a picture `pitch` pixels wide,
-// scaled `kScale` times by repeating each one, with blending only when some are not opaque.
-Sprite MakeSprite(SDL_Renderer* renderer, const std::vector<unsigned char>& rgba, int pitch, int left, int width,
-                  int height) {
+// The `width` x `height` RGBA pixels at the left of a picture `pitch` pixels wide, scaled
+// `kScale` times by repeating each one, with blending only when some are not opaque.
+Sprite MakeSprite(SDL_Renderer* renderer, const std::vector<unsigned char>& rgba, int pitch, int width, int height) {
     const int w = width * kScale, h = height * kScale;
     std::vector<unsigned char> scaled(static_cast<std::size_t>(w) * h * 4);
     bool opaque = true;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const unsigned char* p = &rgba[(static_cast<std::size_t>(y / kScale) * pitch + left + x / kScale) * 4];
+            const unsigned char* p = &rgba[(static_cast<std::size_t>(y / kScale) * pitch + x / kScale) * 4];
             std::memcpy(&scaled[(static_cast<std::size_t>(y) * w + x) * 4], p, 4);
             opaque = opaque && p[3] == 255;
         }
@@ -69,7 +68,7 @@ Sprite LoadSprite(SDL_Renderer* renderer, const std::filesystem::path& path, int
     std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
     png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
     const int width = static_cast<int>(image.width);
-    return MakeSprite(renderer, pixels, width, 0, cellWidth > 0 ? cellWidth : width, static_cast<int>(image.height));
+    return MakeSprite(renderer, pixels, width, cellWidth > 0 ? cellWidth : width, static_cast<int>(image.height));
 }
 
 bool Inked(int glyph, int x, int y) {
@@ -86,7 +85,7 @@ std::vector<Sprite> MakeGlyphs(SDL_Renderer* renderer) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 if (Inked(g, x, y)) std::memset(&rgba[(static_cast<std::size_t>(y) * w + x) * 4], 255, 4);
-        glyphs.push_back(MakeSprite(renderer, rgba, w, 0, w, h));
+        glyphs.push_back(MakeSprite(renderer, rgba, w, w, h));
     }
     return glyphs;
 }
@@ -107,7 +106,7 @@ std::vector<Sprite> MakeOutlines(SDL_Renderer* renderer) {
                 unsigned char* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
                 p[0] = 12, p[1] = 10, p[2] = 20, p[3] = 255;
             }
-        outlines.push_back(MakeSprite(renderer, rgba, w, 0, w, h));
+        outlines.push_back(MakeSprite(renderer, rgba, w, w, h));
     }
     return outlines;
 }

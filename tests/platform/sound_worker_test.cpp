@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -11,14 +10,9 @@
 #include "platform/embedded_store.h"
 #include "platform/sound_data.h"
 #include "platform/sound_worker.h"
+#include "support/thread_count.h"
 
 namespace {
-
-int ThreadsOfThisProcess() {
-    int threads = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
-    return threads;
-}
 
 const platform::EmbeddedFile& JabSound() {
     static const platform::EmbeddedFile file = [] {

@@ -8,13 +8,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/exit_status.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/stop_signals.h"
+#include "support/thread_count.h"
 
 TEST(StopSignalsDeathTest, EachStopSignalTurnsQuitPendingOnWithoutEndingTheProcess) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -59,12 +59,7 @@ TEST(StopSignalsDeathTest, AGameStuckAfterTheSignalIsEndedWithStatusZeroOnceTheG
 TEST(StopSignalsTest, WatchingForTheSignalsStartsNoThread) {
     // A thread alive during start-up would make every later stdio and allocation call of the
     // process take locks, the window system's start-up included.
-    auto threads = [] {
-        int count = 0;
-        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
-        return count;
-    };
-    const int before = threads();
+    const int before = ThreadsOfThisProcess();
     InstallStopSignals();
-    EXPECT_EQ(threads(), before);
+    EXPECT_EQ(ThreadsOfThisProcess(), before);
 }
