@@ -120,7 +120,7 @@ KeyWish Fighter::approach(const tBattleBot& bot, const Foe& target) const {
     const float y = std::clamp(foe.y, room.yThreshold + 4.0f, room.height - 6.0f);
     if (closeEnough(bot, foe)) {
         if (!faces(bot, foe)) wish.hold(foe.x < bot.x ? Keys::LEFT : Keys::RIGHT);
-        if (std::fabs(bot.y - y) > kLineUp) wish.hold(y < bot.y ? Keys::UP : Keys::DOWN);
+        steerTowards(bot, bot.x, y, 0, kLineUp, stepMs_, wish);  // only in depth
         return wish;
     }
     const Band band = walkableBand(bot);
@@ -131,7 +131,7 @@ KeyWish Fighter::approach(const tBattleBot& bot, const Foe& target) const {
         x = foe.x + side * kStandOff;
     }
     x = std::clamp(x, band.left, band.right);
-    steerTowards(bot, x, y, kStandTolerance, kLineUp, wish);
+    steerTowards(bot, x, y, kStandTolerance, kLineUp, stepMs_, wish);
     return wish;
 }
 
