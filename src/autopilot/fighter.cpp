@@ -49,6 +49,19 @@ float targetScore(const tBattleBot& bot, const tActor& foe, const Band& band) {
     return score;
 }
 
+// The arrow that turns the robot to face `foe`. Turning is a step towards it, and from nearer
+// than a stride that step would carry the robot past it or onto it, turned away again; then
+// it steps away first (unless the floor ends there), which leaves room for the turn.
+int turnKey(const tBattleBot& bot, const tActor& foe, float stride, const Band& band) {
+    constexpr float kStillBeside = 1.0f;  // px the turn must leave between the two
+    const int towards = foe.x < bot.x ? Keys::LEFT : Keys::RIGHT;
+    if (std::fabs(foe.x - bot.x) > stride + kStillBeside) return towards;
+    const bool awayIsLeft = towards == Keys::RIGHT;
+    const float awayX = awayIsLeft ? bot.x - stride : bot.x + stride;
+    if (awayX < band.left || awayX > band.right) return towards;
+    return awayIsLeft ? Keys::LEFT : Keys::RIGHT;
+}
+
 }  // namespace
 
 int64_t Fighter::jabLandsAt(int64_t now) const {
@@ -118,12 +131,12 @@ KeyWish Fighter::approach(const tBattleBot& bot, const Foe& target) const {
     KeyWish wish;
     const tRoom& room = *bot.currentRoom;
     const float y = std::clamp(foe.y, room.yThreshold + 4.0f, room.height - 6.0f);
+    const Band band = walkableBand(bot);
     if (closeEnough(bot, foe)) {
-        if (!faces(bot, foe)) wish.hold(foe.x < bot.x ? Keys::LEFT : Keys::RIGHT);
+        if (!faces(bot, foe)) wish.hold(turnKey(bot, foe, stride(bot, stepMs_), band));
         steerTowards(bot, bot.x, y, 0, kLineUp, stepMs_, wish);  // only in depth
         return wish;
     }
-    const Band band = walkableBand(bot);
     float side = bot.x >= foe.x ? 1.0f : -1.0f;
     float x = foe.x + side * kStandOff;
     if (x < band.left || x > band.right) {
