@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "autopilot/boss_rhythm.h"
+#include "autopilot/foe_motion.h"
 #include "autopilot/steering.h"
 #include "autopilot/threats.h"
 #include "enemies/bottleboss.h"
@@ -67,6 +68,10 @@ int turnKey(const tBattleBot& bot, const tActor& foe, float stride, const Band& 
 int64_t Fighter::jabLandsAt(int64_t now) const {
     const int64_t steps = (100 + stepMs_ - 1) / stepMs_;
     return now + steps * stepMs_;
+}
+
+float Fighter::xWhenJabLands(const tBattleBot& bot, const tActor& foe, int64_t now) const {
+    return xAfterSteps(foe, stepsBeforeBlow(foe, bot, now, jabLandsAt(now), stepMs_), stepMs_);
 }
 
 const Foe* Fighter::chooseTarget(const tBattleBot& bot, const std::vector<Foe>& foes) {
@@ -158,7 +163,8 @@ KeyWish Fighter::fight(const tBattleBot& bot, const std::vector<Foe>& foes, int6
         return wish;
     }
     const Foe* target = chooseTarget(bot, foes);
-    if (target && inPunchReach(bot, *target->actor, kReachMargin) && mayJab(bot, *target, foes, now)) {
+    if (target && inPunchReach(bot, *target->actor, xWhenJabLands(bot, *target->actor, now), kReachMargin) &&
+        mayJab(bot, *target, foes, now)) {
         if (bot.state == States::BLOCKING) return wish;  // let go of the block first
         wish.press(Keys::Z);
         // Z right after the robot turned makes the electroblast, as good a blow; but a shot

@@ -107,6 +107,32 @@ TEST_P(FighterTest, TheBossFallsToThreeCyclesOfItsRhythm) {
     EXPECT_LT(took, 40000);
 }
 
+// A droid on its way to flank the robot, with steps so long that it swings about its point
+// and never arrives: a jab aimed at where it stands now lands where it no longer is. The
+// punches are timed to where it will be when they land, whether the droid takes its step
+// before the robot's in a pass (it stands further back, and the world is drawn, and so
+// updated, back to front) or after it.
+TEST(FighterAtLongSteps, PunchesADroidSwingingAboutItsPoint) {
+    for (int stepMs : {16, 66, 100}) {
+        for (bool movesFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << stepMs << " ms steps, the "
+                                            << (movesFirst ? "droid" : "robot") << " moving first");
+            PilotFixture pilot(stepMs);
+            pilot.game.startInDrillpod();
+            pilot.game.enterRoom(tRoom::loadWastes(), 1000, kRow);
+            pilot.bot().facing = Constants::FACING_LEFT;
+            auto droid = pilot.game.spawnDroidAt(1000 - 153, kRow);  // 33 px short of its point
+            if (movesFirst) {
+                program->list.Remove(droid);
+                program->list.AddFirst(droid);
+            }
+            droid->goFlankLeft();
+            pilot.runUntil([&] { return droid->health < droid->maxHealth; }, 3000);
+            EXPECT_LT(droid->health, droid->maxHealth);
+        }
+    }
+}
+
 // The boss crouches for its punch with the robot in its reach: early in the crouch a jab
 // knocks it out of the wind-up (a first blow of the rhythm); too late for that, the robot
 // blocks, and the fist only lifts it, unharmed.
