@@ -51,7 +51,8 @@ KeyWish Route::travel(const tBattleBot& bot) const {
         }
         return walkOutRight(bot, kGraveyardPathY, stepMs_);
     }
-    if (room == "Technology Tree" || room == "The Wastes" || room == "Caves") return walkOutRight(bot, kCorridorY, stepMs_);
+    if (room == "Technology Tree" || room == "The Wastes" || room == "Caves")
+        return walkOutRight(bot, kCorridorY, stepMs_);
     return {};  // the Monolith has no way out but the boss
 }
 

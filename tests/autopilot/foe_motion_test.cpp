@@ -46,7 +46,8 @@ TEST(FoeMotion, TheExpectedStepsAreTheOnesTheGameTakes) {
             droid->setStateWait(60000);
         }
         float expected[kSteps + 1];
-        for (int steps = 1; steps <= kSteps; ++steps) expected[steps] = autopilot::xAfterSteps(*droid, steps, c.stepMs);
+        for (int steps = 1; steps <= kSteps; ++steps)
+            expected[steps] = autopilot::xAfterSteps(*droid, steps, c.stepMs);
 
         // The pass that finds the droid at its point gives it its next order; the look ahead
         // ends there.
