@@ -24,7 +24,7 @@ test: deps test-deps build build-asan
 # and prints the simulated time, the robots used and the wall time of each game; every game is
 # played, and the target fails when any of them was not won.
 AUTOPILOT_SEEDS ?= 1 2 3
-AUTOPILOT_STEPS ?= 1 5 16 33
+AUTOPILOT_STEPS ?= 1 5 16 33 66 100
 
 autopilot: deps build
 	@lost=0; for seed in $(AUTOPILOT_SEEDS); do for step in $(AUTOPILOT_STEPS); do \

@@ -21,7 +21,7 @@ namespace autopilot {
 class Autopilot {
 public:
     // `stepMs`: the length of a pass of the game loop the autopilot plans with (ms).
-    explicit Autopilot(int stepMs) : fighter_(stepMs) {}
+    explicit Autopilot(int stepMs) : route_(stepMs), fighter_(stepMs) {}
 
     // One pass: call at the start of each pass of the game loop (tProgram::onPass).
     void onPass();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "autopilot/boss_rhythm.h"
+#include "autopilot/foe_motion.h"
 #include "autopilot/steering.h"
 #include "autopilot/threats.h"
 #include "enemies/bottleboss.h"
@@ -49,11 +50,28 @@ float targetScore(const tBattleBot& bot, const tActor& foe, const Band& band) {
     return score;
 }
 
+// The arrow that turns the robot to face `foe`. Turning is a step towards it, and from nearer
+// than a stride that step would carry the robot past it or onto it, turned away again; then
+// it steps away first (unless the floor ends there), which leaves room for the turn.
+int turnKey(const tBattleBot& bot, const tActor& foe, float stride, const Band& band) {
+    constexpr float kStillBeside = 1.0f;  // px the turn must leave between the two
+    const int towards = foe.x < bot.x ? Keys::LEFT : Keys::RIGHT;
+    if (std::fabs(foe.x - bot.x) > stride + kStillBeside) return towards;
+    const bool awayIsLeft = towards == Keys::RIGHT;
+    const float awayX = awayIsLeft ? bot.x - stride : bot.x + stride;
+    if (awayX < band.left || awayX > band.right) return towards;
+    return awayIsLeft ? Keys::LEFT : Keys::RIGHT;
+}
+
 }  // namespace
 
 int64_t Fighter::jabLandsAt(int64_t now) const {
     const int64_t steps = (100 + stepMs_ - 1) / stepMs_;
     return now + steps * stepMs_;
+}
+
+float Fighter::xWhenJabLands(const tBattleBot& bot, const tActor& foe, int64_t now) const {
+    return xAfterSteps(foe, stepsBeforeBlow(foe, bot, now, jabLandsAt(now), stepMs_), stepMs_);
 }
 
 const Foe* Fighter::chooseTarget(const tBattleBot& bot, const std::vector<Foe>& foes) {
@@ -118,12 +136,12 @@ KeyWish Fighter::approach(const tBattleBot& bot, const Foe& target) const {
     KeyWish wish;
     const tRoom& room = *bot.currentRoom;
     const float y = std::clamp(foe.y, room.yThreshold + 4.0f, room.height - 6.0f);
+    const Band band = walkableBand(bot);
     if (closeEnough(bot, foe)) {
-        if (!faces(bot, foe)) wish.hold(foe.x < bot.x ? Keys::LEFT : Keys::RIGHT);
-        if (std::fabs(bot.y - y) > kLineUp) wish.hold(y < bot.y ? Keys::UP : Keys::DOWN);
+        if (!faces(bot, foe)) wish.hold(turnKey(bot, foe, stride(bot, stepMs_), band));
+        steerTowards(bot, bot.x, y, 0, kLineUp, stepMs_, wish);  // only in depth
         return wish;
     }
-    const Band band = walkableBand(bot);
     float side = bot.x >= foe.x ? 1.0f : -1.0f;
     float x = foe.x + side * kStandOff;
     if (x < band.left || x > band.right) {
@@ -131,7 +149,7 @@ KeyWish Fighter::approach(const tBattleBot& bot, const Foe& target) const {
         x = foe.x + side * kStandOff;
     }
     x = std::clamp(x, band.left, band.right);
-    steerTowards(bot, x, y, kStandTolerance, kLineUp, wish);
+    steerTowards(bot, x, y, kStandTolerance, kLineUp, stepMs_, wish);
     return wish;
 }
 
@@ -145,7 +163,8 @@ KeyWish Fighter::fight(const tBattleBot& bot, const std::vector<Foe>& foes, int6
         return wish;
     }
     const Foe* target = chooseTarget(bot, foes);
-    if (target && inPunchReach(bot, *target->actor, kReachMargin) && mayJab(bot, *target, foes, now)) {
+    if (target && inPunchReach(bot, *target->actor, xWhenJabLands(bot, *target->actor, now), kReachMargin) &&
+        mayJab(bot, *target, foes, now)) {
         if (bot.state == States::BLOCKING) return wish;  // let go of the block first
         wish.press(Keys::Z);
         // Z right after the robot turned makes the electroblast, as good a blow; but a shot

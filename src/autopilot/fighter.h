@@ -24,6 +24,8 @@ public:
     int64_t blockLead() const { return 2 * stepMs_ + 40; }
     // When a jab started in this pass lands: the first pass at least 100 ms on.
     int64_t jabLandsAt(int64_t now) const;
+    // Where `foe` will stand along x (world px) when a jab started in this pass lands.
+    float xWhenJabLands(const tBattleBot& bot, const tActor& foe, int64_t now) const;
 
 private:
     const Foe* chooseTarget(const tBattleBot& bot, const std::vector<Foe>& foes);

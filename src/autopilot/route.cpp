@@ -18,15 +18,15 @@ constexpr float kCorridorY = 515;
 constexpr float kPastTheExit = 40;  // px beyond the room's right edge
 
 // Standing still on the spot, then a jump; the pad and the hole only take a robot that stands.
-KeyWish jumpFrom(const tBattleBot& bot, float x, float y) {
+KeyWish jumpFrom(const tBattleBot& bot, float x, float y, int stepMs) {
     KeyWish wish;
-    if (steerTowards(bot, x, y, 6, 5, wish) && bot.state == States::IDLE) wish.press(Keys::S);
+    if (steerTowards(bot, x, y, 6, 5, stepMs, wish) && bot.state == States::IDLE) wish.press(Keys::S);
     return wish;
 }
 
-KeyWish walkOutRight(const tBattleBot& bot, float y) {
+KeyWish walkOutRight(const tBattleBot& bot, float y, int stepMs) {
     KeyWish wish;
-    steerTowards(bot, static_cast<float>(bot.currentRoom->width) + kPastTheExit, y, 0, 6, wish);
+    steerTowards(bot, static_cast<float>(bot.currentRoom->width) + kPastTheExit, y, 0, 6, stepMs, wish);
     return wish;
 }
 
@@ -41,17 +41,18 @@ void Route::note(const tBattleBot& bot) {
 
 KeyWish Route::travel(const tBattleBot& bot) const {
     const std::string& room = bot.currentRoom->name;
-    if (room == "Drillpod") return jumpFrom(bot, kPadX, kPadY);
+    if (room == "Drillpod") return jumpFrom(bot, kPadX, kPadY, stepMs_);
     if (room == "Graveyard") {
-        if (!holeTaken_) return jumpFrom(bot, kHoleX, kHoleY);
+        if (!holeTaken_) return jumpFrom(bot, kHoleX, kHoleY, stepMs_);
         if (bot.y < kGraveyardPathY - 10) {
             KeyWish wish;
-            steerTowards(bot, bot.x, kGraveyardPathY, 1000, 5, wish);
+            steerTowards(bot, bot.x, kGraveyardPathY, 1000, 5, stepMs_, wish);
             return wish;
         }
-        return walkOutRight(bot, kGraveyardPathY);
+        return walkOutRight(bot, kGraveyardPathY, stepMs_);
     }
-    if (room == "Technology Tree" || room == "The Wastes" || room == "Caves") return walkOutRight(bot, kCorridorY);
+    if (room == "Technology Tree" || room == "The Wastes" || room == "Caves")
+        return walkOutRight(bot, kCorridorY, stepMs_);
     return {};  // the Monolith has no way out but the boss
 }
 

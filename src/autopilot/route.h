@@ -15,6 +15,9 @@ namespace autopilot {
 
 class Route {
 public:
+    // `stepMs`: the length of a pass of the game loop it plans with.
+    explicit Route(int stepMs) : stepMs_(stepMs) {}
+
     // Remembers the rooms the robot has been in; call on every pass.
     void note(const tBattleBot& bot);
     // The keys that take the robot on from where it stands.
@@ -24,6 +27,7 @@ public:
     const std::vector<std::string>& roomsEntered() const { return rooms_; }
 
 private:
+    int stepMs_;
     std::vector<std::string> rooms_;  // each room in the order the robot entered it
     bool holeTaken_ = false;          // the robot has fallen from the Graveyard into the Drillpod
 };

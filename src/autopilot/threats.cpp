@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/constants.h"
 #include "enemies/bottweiller.h"
 #include "player/battlebot.h"
 
@@ -75,10 +76,11 @@ int64_t firstStrike(const std::vector<Foe>& foes, const tBattleBot& bot, int64_t
     return first;
 }
 
-bool inPunchReach(const tBattleBot& bot, const tActor& foe, float margin) {
+bool inPunchReach(const tBattleBot& bot, const tActor& foe, float foeX, float margin) {
     if (distanceY(bot, foe) > kMeleeDepth - margin / 2) return false;
-    if (distanceX(bot, foe) - foe.width / 2 > bot.reach - margin) return false;
-    return faces(bot, foe);
+    if (std::fabs(bot.x - foeX) - foe.width / 2 > bot.reach - margin) return false;
+    return (foeX < bot.x && bot.facing == Constants::FACING_LEFT) ||
+           (foeX > bot.x && bot.facing == Constants::FACING_RIGHT);
 }
 
 }  // namespace autopilot

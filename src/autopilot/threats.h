@@ -22,7 +22,8 @@ int64_t strikeTime(const Foe& foe, const tBattleBot& bot, int64_t now);
 // The earliest strike among `foes`, leaving out `except` (may be null).
 int64_t firstStrike(const std::vector<Foe>& foes, const tBattleBot& bot, int64_t now, const tActor* except);
 
-// The robot's punch would land on `foe` from where both stand, with `margin` px to spare.
-bool inPunchReach(const tBattleBot& bot, const tActor& foe, float margin);
+// The robot's punch would land on `foe` from where the robot stands, with the foe at `foeX`
+// (world px) and `margin` px to spare.
+bool inPunchReach(const tBattleBot& bot, const tActor& foe, float foeX, float margin);
 
 }  // namespace autopilot

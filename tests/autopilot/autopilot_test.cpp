@@ -1,6 +1,6 @@
 // The autopilot wins the whole game, from the title to the robots line of the ending, at
-// several seeds of the game's random numbers and at logic steps from 1 ms to 33 ms; and it wins
-// the boss fight after whatever befalls its robot there.
+// several seeds of the game's random numbers and at logic steps from 1 ms to 100 ms; and it
+// wins the boss fight after whatever befalls its robot there.
 
 #include <gtest/gtest.h>
 
@@ -37,14 +37,15 @@ constexpr bool kSanitized = __has_feature(address_sanitizer);
 constexpr bool kSanitized = false;
 #endif
 
-// Every seed at every step length. Under the address sanitizer a game at 1 ms steps takes
-// several seconds and the whole table over two minutes, so the sanitized build plays one seed
-// at a short and a long step; the release build of the same tests plays them all.
+// Every seed at every step length, up to the longest step the game takes (a tenth of a
+// second), where the robot walks 20 px a step. Under the address sanitizer a game at 1 ms
+// steps takes several seconds and the whole table over two minutes, so the sanitized build
+// plays one seed at a short step and at the longest ones; the release build plays them all.
 std::vector<Game> table() {
-    if (kSanitized) return {{1, 5}, {1, 33}};
+    if (kSanitized) return {{1, 5}, {1, 33}, {1, 100}};
     std::vector<Game> games;
     for (int seed : {1, 2, 3})
-        for (int step : {1, 5, 16, 33}) games.push_back({seed, step});
+        for (int step : {1, 5, 16, 33, 66, 100}) games.push_back({seed, step});
     return games;
 }
 
@@ -164,7 +165,7 @@ TEST_P(AutopilotBossMishap, TheRobotRecoversAndStillBeatsTheBoss) {
     };
     const Mishap& mishap = mishaps[GetParam()];
     SCOPED_TRACE(mishap.name);
-    for (int stepMs : {5, 33}) {
+    for (int stepMs : {5, 33, 100}) {
         SCOPED_TRACE(testing::Message() << stepMs << " ms steps");
         GameFixture game;
         autopilot::HeadlessRun run;

@@ -68,6 +68,23 @@ TEST_P(FighterTest, ARobotDogsLeapNeverLands) {
     EXPECT_LT(dog->health, dog->maxHealth) << "it was fought, not fled";
 }
 
+// An enemy right at the robot's back: turning round is a step towards it, which with long
+// steps would carry the robot past it, its back to it again. It still turns to face it and
+// lands a punch, from either side and from right on top of it. (Walking into it would grab
+// it; here the robot has just thrown another and cannot.)
+TEST_P(FighterTest, TurnsToAnEnemyAtItsBackAndPunches) {
+    for (float dx : {0.0f, 5.0f, -12.0f}) {
+        SCOPED_TRACE(testing::Message() << "the droid " << dx << " px to the side");
+        bot().facing = dx > 0 ? Constants::FACING_LEFT : Constants::FACING_RIGHT;
+        bot().throwTimer = static_cast<int>(pilot.game.now() + 60000);
+        auto droid = pilot.game.spawnDroidAt(bot().x + dx, kRow);
+        droid->setStateWait(60000);  // it only stands there
+        pilot.runUntil([&] { return droid->health < droid->maxHealth; }, 3000);
+        EXPECT_LT(droid->health, droid->maxHealth);
+        droid->killMe();  // gone before the next one
+    }
+}
+
 // Two plain punches, the second while the boss still reels, then hands off: three such
 // cycles destroy it, and it never gets to count a third punch or to strike back.
 TEST_P(FighterTest, TheBossFallsToThreeCyclesOfItsRhythm) {
@@ -88,6 +105,32 @@ TEST_P(FighterTest, TheBossFallsToThreeCyclesOfItsRhythm) {
     EXPECT_LE(mostCounted, 2) << "a third punch would have earned a counter-punch";
     EXPECT_FLOAT_EQ(bot().health, 100);
     EXPECT_LT(took, 40000);
+}
+
+// A droid on its way to flank the robot, with steps so long that it swings about its point
+// and never arrives: a jab aimed at where it stands now lands where it no longer is. The
+// punches are timed to where it will be when they land, whether the droid takes its step
+// before the robot's in a pass (it stands further back, and the world is drawn, and so
+// updated, back to front) or after it.
+TEST(FighterAtLongSteps, PunchesADroidSwingingAboutItsPoint) {
+    for (int stepMs : {16, 66, 100}) {
+        for (bool movesFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << stepMs << " ms steps, the "
+                                            << (movesFirst ? "droid" : "robot") << " moving first");
+            PilotFixture pilot(stepMs);
+            pilot.game.startInDrillpod();
+            pilot.game.enterRoom(tRoom::loadWastes(), 1000, kRow);
+            pilot.bot().facing = Constants::FACING_LEFT;
+            auto droid = pilot.game.spawnDroidAt(1000 - 153, kRow);  // 33 px short of its point
+            if (movesFirst) {
+                program->list.Remove(droid);
+                program->list.AddFirst(droid);
+            }
+            droid->goFlankLeft();
+            pilot.runUntil([&] { return droid->health < droid->maxHealth; }, 3000);
+            EXPECT_LT(droid->health, droid->maxHealth);
+        }
+    }
 }
 
 // The boss crouches for its punch with the robot in its reach: early in the crouch a jab
@@ -138,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(CrouchLeft, BossWindUpTest, ::testing::Values(500, 60),
                              return std::to_string(info.param) + "msLeft";
                          });
 
-INSTANTIATE_TEST_SUITE_P(Steps, FighterTest, ::testing::Values(1, 16, 33),
+INSTANTIATE_TEST_SUITE_P(Steps, FighterTest, ::testing::Values(1, 16, 33, 66, 100),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "msSteps";
                          });

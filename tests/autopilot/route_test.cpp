@@ -35,6 +35,27 @@ TEST(AutopilotRoute, FromTheTitleThroughEveryWaveIntoTheMonolith) {
     EXPECT_LT(report.playMs, 4 * 60 * 1000);
 }
 
+// The pad and the hole take only a robot that stands still on them. With the longest steps
+// the robot walks 20 px a step, more than the spot it aims for is wide; it still comes to rest
+// there, from wherever it starts in the Drillpod.
+TEST(AutopilotRoute, UpThePadDownTheHoleAndUpAgainAtEveryStepLength) {
+    const std::vector<std::string> rooms = {"Drillpod", "Graveyard", "Drillpod", "Graveyard"};
+    struct Start {
+        float x, y;
+    };
+    for (int stepMs : {1, 16, 33, 50, 66, 80, 100}) {
+        for (Start start : {Start{388, 450}, Start{170, 598}, Start{640, 431}}) {
+            SCOPED_TRACE(testing::Message() << stepMs << " ms steps from (" << start.x << ", " << start.y << ")");
+            PilotFixture pilot(stepMs);
+            pilot.game.startInDrillpod();
+            pilot.bot().x = start.x;
+            pilot.bot().y = start.y;
+            pilot.runUntil([&] { return pilot.pilot.roomsEntered().size() == rooms.size(); }, 30000);
+            EXPECT_EQ(pilot.pilot.roomsEntered(), rooms);
+        }
+    }
+}
+
 // Steps of a whole pixel (5 ms at 200 px/s) from a whole-numbered x end exactly on the edge of
 // the exit at the room's right edge; the walk out goes through wherever it comes to rest.
 TEST(AutopilotRoute, LeavesThroughTheExitAtTheRoomsEdgeWhereverTheWalkComesToRest) {
