@@ -95,16 +95,18 @@ std::vector<float> emergency() {
     return finishStereo(left, right, -4.0);
 }
 
-// Two quick square notes up a fourth: a message has arrived.
+// Two quick notes up a fourth: a message has arrived. A narrow pulse struck hard and let go
+// is thin and bright, so it cuts through the music's fuller square voices and carries
+// further than its loudness says, without standing out among the blows.
 std::vector<float> bleep() {
-    Buffer b = synth::silence(0.1);
+    Buffer b = synth::silence(0.12);
     const double notes[2] = {1568, 2093};
     for (int i = 0; i < 2; ++i) {
-        Buffer n = osc(synth::Wave::Square, 0.045, [f = notes[i]](double) { return f; }, 0.5);
-        shape(n, [](double t) { return std::min(1.0, t / 0.002) * (t > 0.038 ? std::max(0.0, (0.045 - t) / 0.007) : 1); });
-        synth::mixInto(b, n, synth::samplesFor(0.05 * i));
+        Buffer n = osc(synth::Wave::Square, 0.05, [f = notes[i]](double) { return f; }, 0.125);
+        shape(n, [](double t) { return std::min(1.0, t / 0.001) * std::exp2(-t / 0.004) * std::min(1.0, (0.05 - t) / 0.005); });
+        synth::mixInto(b, n, synth::samplesFor(0.055 * i));
     }
-    svf(b, Filter::LowPass, [](double) { return 7000.0; }, 0.7);
+    svf(b, Filter::LowPass, [](double) { return 9000.0; }, 0.7);
     Buffer left = b, right = b;
     return finishStereo(left, right, -9.0);
 }
@@ -112,6 +114,6 @@ std::vector<float> bleep() {
 const RegisterSound shootSound({"Music/botShoot.ogg", 2, botShoot, {-17.0, -7.0}});
 const RegisterSound steamSound({"Music/steam.ogg", 2, steam, {-17.0, -7.0}});
 const RegisterSound emergencySound({"Music/emergency.ogg", 2, emergency, {-14.5, -7.0}});
-const RegisterSound bleepSound({"Music/bleep.ogg", 2, bleep, {-21.0, -10.0}});
+const RegisterSound bleepSound({"Music/bleep.ogg", 2, bleep, {-20.8, -5.0}});
 
 }  // namespace
