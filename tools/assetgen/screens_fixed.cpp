@@ -44,7 +44,9 @@ Canvas rebuildScreen() {
 const RegisterPicture barEmpty({"Gfx\\UI\\bar_empty.png", 50, 4, PngKind::Rgba, 50, 4, 1, 0, 0,
                                 [] { return barLayer(pal::red0, pal::red2, pal::red1); }});
 const RegisterPicture barFull({"Gfx\\UI\\bar_full.png", 50, 4, PngKind::Rgba, 50, 4, 1, 0, 0,
-                               [] { return barLayer(pal::toxic0, pal::toxic2, pal::toxic1); }});
+                               // The health left is the brightest green there is, all through, so a thin
+                               // sliver of it still shows on the darkest floor.
+                               [] { return barLayer(pal::toxic0, pal::toxic2, pal::toxic2); }});
 const RegisterPicture whiteScreen({"Gfx\\Effects\\whiteScreen.png", 400, 300, PngKind::Palette, 400,
                                    300, 1, 0, 0, [] { return solid(400, 300, pal::white); }});
 const RegisterPicture rebuild({"GFX\\UI\\rebuildScreen.png", 400, 300, PngKind::Rgba, 400, 300, 1, 0,
