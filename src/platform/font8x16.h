@@ -9,5 +9,10 @@ constexpr int kFirstChar = 32;
 constexpr int kGlyphCount = 96;
 constexpr int kWidth = 8;
 constexpr int kHeight = 16;
+// Rows of the cell that hold ink: capitals from kInkTop down to kBaseline, descenders on to
+// kInkBottom. The rows above and below stay clear for the outline and for the next line.
+constexpr int kInkTop = 4;
+constexpr int kBaseline = 10;
+constexpr int kInkBottom = 12;
 extern const unsigned char kGlyphs[kGlyphCount][kHeight];
 }  // namespace font8x16

@@ -1,6 +1,6 @@
 // The shipped sounds sit together in one mix: blows, alarms and explosions at about the same
-// loudness, the UI bleep under them, blows that land at once and ring out, and music that
-// loops without sagging.
+// loudness, the UI bleep under them but over the music, blows that land at once and ring out,
+// and music that loops without sagging.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +62,15 @@ TEST(SoundMix, EffectsShareOneLoudnessAndTheBleepSitsUnderThem) {
     // A menu bleep is not an event in the fight.
     for (const std::string& name : kEffects) EXPECT_LE(lufs("bleep"), lufs(name) - 3.0) << name;
     EXPECT_LE(lufs("gameboyRocker"), -19.0);  // the music sits under the fight
+}
+
+// A message arrives while the music plays: its bleep must be heard over it, as loud as the
+// music and striking above the music's own peaks.
+TEST(SoundMix, TheBleepIsHeardOverTheMusic) {
+    const Decoded& bleep = shipped("bleep");
+    const Decoded& music = shipped("gameboyRocker");
+    EXPECT_GE(lufs("bleep"), lufs("gameboyRocker") - 0.2);
+    EXPECT_GE(sfx::truePeakDbtp(bleep.samples, bleep.channels), sfx::truePeakDbtp(music.samples, music.channels) + 1.0);
 }
 
 // A blow is heard the moment it lands, and rings out by itself before its file ends.

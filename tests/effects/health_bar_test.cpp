@@ -8,8 +8,11 @@
 
 namespace {
 
-bool isGreen(uint32_t p) { return ((p >> 8) & 0xFF) > 200 && ((p >> 16) & 0xFF) < 128; }
-bool isRed(uint32_t p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 64; }
+// By hue, so that the bar's darker edge and lit top row count with the layer they belong to.
+int red(uint32_t p) { return (p >> 16) & 0xFF; }
+int green(uint32_t p) { return (p >> 8) & 0xFF; }
+bool isGreen(uint32_t p) { return green(p) >= 60 && green(p) > red(p) + 30; }
+bool isRed(uint32_t p) { return red(p) >= 100 && red(p) > green(p) + 60; }
 
 TEST(HealthBarTest, FillShrinksTowardsTheLeftEdge) {
     GameFixture game;

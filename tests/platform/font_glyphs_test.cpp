@@ -41,7 +41,7 @@ TEST(FontGlyphs, LookAlikeCharactersAreDistinct) {
 }
 
 TEST(FontGlyphs, LettersSitOnOneBaselineAndOnlyDescendersGoBelowIt) {
-    constexpr int kBaseline = 12;
+    constexpr int kBaseline = font8x16::kBaseline;
     const std::string descenders = "gjpqy";
     for (char ch = 'a'; ch <= 'z'; ++ch) {
         if (descenders.find(ch) != std::string::npos)

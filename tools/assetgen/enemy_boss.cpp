@@ -13,14 +13,14 @@ using namespace enemy;
 
 constexpr int kWidth = 111, kHeight = 122;
 constexpr int kGround = 117;
-constexpr double kBroad = 1.14;
+constexpr double kBroad = 1.15;
 const Ramp kHot{{pal::red0, pal::red1, pal::red2, pal::yellow}};  // sideways stretch of the whole machine
 
 struct BossPose {
     double tilt = 0;               // degrees about the feet; positive rocks back, away from the foe
     double bob = 0;                // body lowered, px
     Pt nearFist{22, 98}, farFist{90, 98};
-    double nearFoot = 44, farFoot = 68;       // x of each foot
+    double nearFoot = 37, farFoot = 75;       // x of each foot: a wide, planted stance
     double nearLift = 0, farLift = 0;         // px each foot is raised
     bool ventsOpen = false;
     int dents = 0;                 // 0..3 dents hammered into the armour
@@ -43,8 +43,8 @@ int ix(double v) { return static_cast<int>(std::lround(v)); }
 
 void leg(Figure& f, Pt hip, double footX, double lift, int shift) {
     const double sole = kGround - lift;
-    f.add(limb({}, hip.first, hip.second, footX + 1, sole - 8, 6, 5), kGun, {.bevel = 4, .shift = shift});
-    f.add(ellipse({}, (hip.first + footX) / 2, (hip.second + sole - 8) / 2, 5, 3), kRust, {.bevel = 3, .shift = shift});
+    f.add(limb({}, hip.first, hip.second, footX + 1, sole - 8, 8, 6.5), kGun, {.bevel = 5, .shift = shift});
+    f.add(ellipse({}, (hip.first + footX) / 2, (hip.second + sole - 8) / 2, 7, 4), kRust, {.bevel = 3, .shift = shift});
     // A flat, heavy boot.
     f.add(polygon({}, {{footX - 13, sole}, {footX - 12, sole - 5}, {footX - 6, sole - 10}, {footX + 7, sole - 10},
                        {footX + 10, sole - 5}, {footX + 10, sole}}),
@@ -78,6 +78,42 @@ void arm(Figure& f, Pt shoulder, Pt fist, double side, int shift) {
     c.set(ix(fist.first) - 2, ix(fist.second) - 2, shift < 0 ? pal::gun2 : pal::gun3);
 }
 
+// A domed shoulder plate over an arm's root, riveted along its lower rim: the shoulders make
+// the bottle a brute.
+void pauldron(Figure& f, const Pose& body, double x, double y, int shift) {
+    f.add(ellipse(body, x, y, 11.5, 10), kRust, {.bevel = 6, .shift = shift});
+    f.add(within(ellipse(body, x, y, 11.5, 10), box(body, x - 13, y + 5, x + 13, y + 11)), kGun,
+          {.bevel = 2, .shift = shift});
+    Canvas& c = f.canvas();
+    for (double dx : {-7.0, 0.0, 7.0}) {
+        Pt r = body.map(x + dx, y + 7);
+        rivet(c, ix(r.first), ix(r.second), kGun);
+    }
+}
+
+// A hard light from straight above: every surface that faces up catches it (the cap, the
+// shoulders, the tops of plates, fists and boots), and the mass below the belt sinks into
+// shadow. It reads as the biggest thing on screen, lit like a monument.
+void lightFromAbove(Canvas& c) {
+    static const Ramp* ramps[] = {&kRust, &kGun, &kRed, &kToxic};
+    auto step = [](Rgba p, int by) {
+        for (const Ramp* r : ramps)
+            for (int i = 0; i < 4; ++i)
+                if (r->c[i] == p) return r->c[std::clamp(i + by, 0, 3)];
+        return p;
+    };
+    const Canvas before = c;
+    auto open = [&](int x, int y) { return y < 0 || before.get(x, y).a == 0 || before.get(x, y) == pal::ink; };
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const Rgba p = before.get(x, y);
+            if (p.a == 0 || p == pal::ink) continue;
+            if (open(x, y - 1)) c.set(x, y, step(p, 3));
+            else if (open(x, y - 2)) c.set(x, y, step(p, 1));
+            else if (y > 86 && (((x + y) & 1) || y > 98)) c.set(x, y, step(p, -1));
+        }
+}
+
 void dent(Canvas& c, int x, int y) {
     // A hammered crater: its upper-left wall in shadow, its lower-right wall catching the light.
     c.line(x - 2, y, x - 1, y - 1, pal::ink);
@@ -102,11 +138,12 @@ Canvas drawBoss(const BossPose& p) {
 
     // Far side.
     arm(f, body.map(84, 64), body.map(p.farFist), -1, -1);
+    pauldron(f, body, 81, 58, -1);
     leg(f, body.map(66, 100), wide(p.farFoot), p.farLift, -1);
 
     // The round body of the bottle, and the slope of its shoulders into the neck.
     f.add(box(body, 34, 98, 76, 106), kDeep, {.bevel = 2});
-    f.add(both(ellipse(body, 55, 76, 34, 29), polygon(body, {{28, 62}, {40, 46}, {62, 46}, {80, 62}})), kGun,
+    f.add(both(ellipse(body, 55, 76, 34, 29), polygon(body, {{22, 62}, {36, 45}, {66, 45}, {88, 62}})), kGun,
           {.bevel = 10});
     // Armour: a broad belt and shoulder plates, riveted.
     f.add(within(ellipse(body, 55, 76, 34, 29), box(body, 0, 88, 110, 97)), kRust, {.bevel = 3});
@@ -206,6 +243,8 @@ Canvas drawBoss(const BossPose& p) {
     // Near side.
     leg(f, body.map(44, 100), wide(p.nearFoot), p.nearLift, 0);
     arm(f, body.map(26, 64), body.map(p.nearFist), 1, 0);
+    pauldron(f, body, 28, 58, 0);
+    lightFromAbove(c);
     return f.done();
 }
 
@@ -239,7 +278,7 @@ Canvas hit2() {
 }
 
 Canvas hit3() {
-    BossPose p{.tilt = 13, .bob = 2, .nearFist = {16, 60}, .farFist = {82, 96}, .nearLift = 6, .dents = 3,
+    BossPose p{.tilt = 11, .bob = 2, .nearFist = {16, 60}, .farFist = {82, 96}, .nearLift = 6, .dents = 3,
                .cracked = true, .eyeFlash = true, .alarm = true, .loosePlate = 30};
     Canvas c = drawBoss(p);
     // Smoke leaking from the dents.

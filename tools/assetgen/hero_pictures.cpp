@@ -43,26 +43,27 @@ Pose idle() {
 
 // Four steps in guard: contact, passing, contact with the other foot, passing. The robot
 // covers 20 px a frame, so a planted foot slides back about that far from one frame to the
-// next, and the fists swing a little against the legs.
+// next, and the fists swing a little against the legs, always below the visor: the lead fist
+// ahead of the chin, the near one at the chest.
 std::vector<Pose> walk() {
     Pose a = idle();
     a.hip = {0, -38};
     a.farAnkle = {-17, -6}, a.farToe = -8;
     a.nearAnkle = {17, -7}, a.nearToe = 18;
-    a.farWrist = {-19, -72}, a.nearWrist = {-14, -64};
+    a.farWrist = {-24, -66}, a.nearWrist = {-10, -56};
     Pose b = idle();
     b.hip = {0, -42};
     b.farAnkle = {2, -6};
     b.nearAnkle = {-3, -16}, b.nearToe = 14;
-    b.farWrist = {-22, -75}, b.nearWrist = {-11, -66};
+    b.farWrist = {-25, -69}, b.nearWrist = {-9, -59};
     Pose c = a;
     c.farAnkle = {17, -7}, c.farToe = 18;
     c.nearAnkle = {-17, -6}, c.nearToe = -8;
-    c.farWrist = {-25, -74}, c.nearWrist = {-8, -63};
+    c.farWrist = {-25, -70}, c.nearWrist = {-7, -58};
     Pose d = b;
     d.nearAnkle = {2, -6}, d.nearToe = 0;
     d.farAnkle = {-3, -16}, d.farToe = 14;
-    d.farWrist = {-22, -76}, d.nearWrist = {-12, -66};
+    d.farWrist = {-26, -70}, d.nearWrist = {-10, -60};
     return {a, b, c, d};
 }
 
@@ -222,13 +223,13 @@ Pose jumpKick() {
     return p;
 }
 
-// Tucked in the air.
+// Tucked in the air, the fists pulled in to the chest under the visor.
 Pose jump() {
     Pose p = idle();
     p.lean = 10, p.hip = {0, -48}, p.lift = 6;
     p.farAnkle = {-8, -24}, p.farToe = 20;
     p.nearAnkle = {8, -22}, p.nearToe = 35;
-    p.farWrist = {-22, -82}, p.nearWrist = {-12, -76};
+    p.farWrist = {-26, -68}, p.nearWrist = {-12, -60};
     return p;
 }
 

@@ -2,7 +2,7 @@
 //   assetgen <data-dir> [name-filter]   writes the files under data-dir by their embedded names
 //   assetgen --contact-sheet <out.png>  one sheet with every picture, its frames and pivots
 //   assetgen --list                     prints what it makes
-//   assetgen --loudness                 prints each sound's loudness and peak as written
+//   assetgen --loudness                 prints each sound's loudness, peaks and mono fold-down loss
 
 #include <cstdio>
 #include <filesystem>
@@ -60,11 +60,12 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (first == "--loudness") {
-            std::printf("%-32s %8s %8s\n", "sound", "LUFS", "peak dB");
+            std::printf("%-32s %8s %8s %8s %10s\n", "sound", "LUFS", "peak dB", "dBTP", "mono loss");
             for (const SoundSpec& s : soundCatalog()) {
                 const std::vector<float> samples = mastered(s);
-                std::printf("%-32s %8.1f %8.1f\n", s.name.c_str(), sfx::loudnessLufs(samples, s.channels),
-                            sfx::peakDbfs(samples));
+                std::printf("%-32s %8.1f %8.1f %8.1f %10.1f\n", s.name.c_str(), sfx::loudnessLufs(samples, s.channels),
+                            sfx::peakDbfs(samples), sfx::truePeakDbtp(samples, s.channels),
+                            sfx::monoFoldLossLu(samples, s.channels));
             }
             return 0;
         }

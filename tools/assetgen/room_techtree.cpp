@@ -183,20 +183,49 @@ void tree(Canvas& c) {
     node(c, kTrunkX - 2, 100, glow, 5);
 }
 
+// The clearing is paved with the great boards the tree fell from: plates laid in rows that
+// grow deeper towards the front, their side seams running back to a point behind the trunk,
+// so the floor lies down and recedes like any other room's ground. The far rows are hazy and
+// pale, the near ones dark and crisp.
 void clearing(Canvas& c) {
-    // Dark soil, the trail worn across it from edge to edge.
     Noise n(0xC1EA);
+    constexpr double kHorizon = 168;  // eye level: where the seams would meet
     for (int y = kFloorTop; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            double t = 0.4 + (y - kFloorTop) * 0.003 + 0.25 * (n.fbm(x / 16.0, y / 5.0, 3) - 0.5);
-            c.set(x, y, pick({ink, night, dusk0, dusk1}, t, x, y));
+            const double depth = (y - kFloorTop) / double(H - kFloorTop);  // 0 at the back, 1 in front
+            double t = 0.62 - 0.38 * depth + 0.22 * (n.fbm(x / (8.0 + 16 * depth), y / (2.0 + 5 * depth), 3) - 0.5);
+            c.set(x, y, pick({ink, night, dusk0, dusk1, dusk2}, t, x, y));
         }
-    for (int x = 0; x < W; ++x) {
-        double wave = 4 * std::sin(x / 70.0) + 2 * n.value(x / 9.0, 3.0);
-        int y0 = 240 + static_cast<int>(wave), y1 = 276 + static_cast<int>(wave * 0.5 + 2 * n.value(x / 7.0, 6.0));
-        for (int y = y0; y <= y1; ++y) {
-            double t = 0.42 + 0.3 * (n.fbm(x / 6.0, y / 2.5, 2) - 0.5) + (y - y0) * 0.008;
-            c.set(x, y, y == y0 ? dusk1 : (y == y0 + 1 ? ink : pick({night, dusk0, dusk1, ochre0}, t, x, y)));
+    // Rows of plates, each deeper than the one behind it.
+    std::vector<int> rows;
+    for (double d = kFloorTop + 1 - kHorizon; kHorizon + d < H; d *= 1.32) rows.push_back(static_cast<int>(kHorizon + d));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int y = rows[i];
+        for (int x = 0; x < W; ++x) {
+            if (i == 0 && bayer(x, y) < 0.5) continue;  // the farthest seam is a hazy line
+            c.set(x, y, ink);
+            if (y + 1 < H) c.set(x, y + 1, shade(c.get(x, y + 1), 1));  // the next plate's lit lip
+        }
+    }
+    // Side seams, converging on a point behind the trunk, one plate width apart at the front.
+    for (int k = -7; k <= 7; ++k) {
+        const double frontX = kTrunkX + 64.0 * k + 20;
+        for (int y = kFloorTop + 1; y < H; ++y) {
+            const double x = kTrunkX + (frontX - kTrunkX) * (y - kHorizon) / (H - kHorizon);
+            const int ix = static_cast<int>(std::lround(x));
+            if (ix < 0 || ix >= W) continue;
+            c.set(ix, y, ink);
+            if (ix + 1 < W) c.set(ix + 1, y, shade(c.get(ix + 1, y), 1));
+        }
+    }
+    // Copper traces on the near plates, catching the tree's light.
+    Rng traces(0x7ACE);
+    for (size_t i = 1; i + 1 < rows.size(); ++i) {
+        const int y0 = rows[i] + 3, y1 = rows[i + 1] - 3;
+        for (int j = 0; j < 5; ++j) {
+            const int x = traces.integer(10, W - 40), len = traces.integer(10, 36), y = traces.integer(y0, std::max(y0, y1));
+            for (int dx = 0; dx < len; ++dx) c.set(x + dx, y, dx % 7 == 6 ? ochre1 : ochre0);
+            c.set(x + len, y, ochre2);
         }
     }
     // Loose stones and hairline cracks, larger towards the front.

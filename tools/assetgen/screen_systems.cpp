@@ -8,7 +8,7 @@
 
 #include "catalog.h"
 #include "palette.h"
-#include "screen_hero.h"
+#include "hero_robot.h"
 #include "screen_paint.h"
 #include "text.h"
 
@@ -91,17 +91,37 @@ void statusLine(Canvas& c, int x, int y, const std::string& name) {
     c.fillRect(x + kColumns * 8 - 6, y + 7, x + kColumns * 8 - 4, y + 9, pal::toxic1);  // status lamp
 }
 
-// The robot as a blue hologram with scan lines.
+// The robot as the scanner sees it: the very machine the player fights with, in its own
+// cobalt and brass, turned to face the diagnostics, with the scanner's bright lines running
+// across it.
 void hologram(Canvas& c, int cx, int groundY) {
-    Canvas robot = screen::heroLayer(kWidth, kHeight, cx, groundY, 0.68);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            Rgba p = robot.get(x, y);
+    hero::Pose guard;
+    guard.farWrist = {-26, -70};
+    guard.nearWrist = {-13, -63};
+    constexpr double kScale = 1.35;
+    const Canvas robot = hero::drawRobotLarge(guard, kScale);
+    int sole = 0;
+    for (int y = 0; y < robot.height(); ++y)
+        for (int x = 0; x < robot.width(); ++x)
+            if (robot.get(x, y).a) sole = y;
+    // Each shade of a scan line is the next lighter one of its own ramp: the lines shimmer
+    // without washing out the armour's colours.
+    const std::vector<std::vector<Rgba>> ramps = {{pal::cobalt0, pal::cobalt1, pal::cobalt2, pal::cobalt3, pal::rim},
+                                                  {pal::brass0, pal::brass1, pal::brass2, pal::brass3},
+                                                  {pal::gun0, pal::gun1, pal::gun2, pal::gun3},
+                                                  {pal::steel0, pal::steel1, pal::steel2, pal::steel3}};
+    auto lighter = [&](Rgba p) {
+        for (const auto& ramp : ramps)
+            for (size_t i = 0; i + 1 < ramp.size(); ++i)
+                if (ramp[i] == p) return ramp[i + 1];
+        return p;
+    };
+    const int left = cx - robot.width() / 2, top = groundY - sole;
+    for (int y = 0; y < robot.height(); ++y)
+        for (int x = 0; x < robot.width(); ++x) {
+            const Rgba p = robot.get(x, y);
             if (p.a == 0) continue;
-            int lum = (p.r * 3 + p.g * 6 + p.b) / 10;
-            Rgba col = lum < 40 ? pal::steel0 : lum < 90 ? pal::steel1 : lum < 150 ? pal::steel2 : lum < 200 ? pal::glow : pal::white;
-            if (y % 3 == 0 && lum < 190) col = lum < 90 ? pal::ink : pal::steel1;  // the visor shines through
-            c.set(x, y, col);
+            c.set(left + x, top + y, (top + y) % 4 == 0 ? lighter(p) : p);
         }
     // The scanner's floor ring.
     for (int x = cx - 48; x <= cx + 48; ++x) {

@@ -145,7 +145,7 @@ void hatchLight(Canvas& c, int cx, int cy) {
     // Warm light rising from the open hatch behind the robot, dithered out as it climbs.
     for (int y = 60; y <= cy; ++y) {
         double t = double(cy - y) / (cy - 60);  // 0 at the hatch, 1 high up
-        int half = 40 + int((1.0 - t) * 10) + int(t * 40);
+        int half = 72 + int(t * 20);  // wider than the stance, so it frames both legs
         for (int x = cx - half; x <= cx + half; ++x) {
             double edge = std::abs(x - cx) / double(half);
             double strength = (1.0 - t) * (1.0 - edge * edge);
@@ -168,24 +168,66 @@ void hatchLight(Canvas& c, int cx, int cy) {
         }
 }
 
-void hero(Canvas& c, int cx, int groundY) {
+// The robot facing right, as the title stands it over the hatch.
+Canvas titleRobot() {
     hero::Pose guard;
     guard.farWrist = {-26, -70};
     guard.nearWrist = {-13, -63};
     guard.lean = 6;
     const Canvas big = hero::drawRobotLarge(guard, 1.9);
+    Canvas mirrored(big.width(), big.height());
+    mirrored.blit(big, 0, 0, true);
+    return mirrored;
+}
+
+int lowestRow(const Canvas& c) {
     int sole = 0;
-    for (int y = 0; y < big.height(); ++y)
-        for (int x = 0; x < big.width(); ++x)
-            if (big.get(x, y).a) sole = y;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.get(x, y).a) sole = y;
+    return sole;
+}
+
+// The middle of the robot's stance on the screen: the hatch and its light are centred on it,
+// so the glow rises evenly behind both legs.
+int stanceMiddle(const Canvas& robot, int left) {
+    const int sole = lowestRow(robot);
+    int first = robot.width(), last = -1;
+    for (int y = sole - 30; y <= sole; ++y)
+        for (int x = 0; x < robot.width(); ++x)
+            if (robot.get(x, y).a) first = std::min(first, x), last = std::max(last, x);
+    return left + (first + last) / 2;
+}
+
+void hero(Canvas& c, const Canvas& robot, int left, int groundY) {
+    const int sole = lowestRow(robot);
+    const int cx = stanceMiddle(robot, left);
     // A contact shadow, dense under the feet and dithered out at its ends.
     for (int y = -7; y <= 7; ++y)
         for (int x = -70; x <= 70; ++x) {
             const double d = (x * x) / (70.0 * 70.0) + (y * y) / (7.0 * 7.0);
             if (d < 1.0 && (d < 0.5 || ((x + y) & 1))) c.set(cx + x, groundY + y, pal::ink);
         }
-    // Mirrored, it faces right: the way the journey goes, towards the monolith.
-    c.blit(big, cx - (big.width() - 1 - big.width() / 2), groundY - sole, true);
+    c.blit(robot, left, groundY - sole);
+    // The hatch's warm light catches both sides of both legs, just inside their outline,
+    // strongest at the feet and dithered out towards the knees.
+    const int top = groundY - 52;
+    const Canvas lit = c;
+    auto outside = [&](int x, int y) {
+        const int rx = x - left, ry = y - groundY + sole;
+        return rx < 0 || rx >= robot.width() || ry < 0 || ry >= robot.height() || robot.get(rx, ry).a == 0;
+    };
+    for (int y = top; y <= groundY - 3; ++y)
+        for (int x = cx - 80; x <= cx + 80; ++x) {
+            if (outside(x, y) || lit.get(x, y) == pal::ink) continue;
+            bool rim = false;
+            for (int d = 1; d <= 2; ++d)
+                rim = rim || (outside(x - d - 1, y) && lit.get(x - d, y) == pal::ink) ||
+                      (outside(x + d + 1, y) && lit.get(x + d, y) == pal::ink);
+            if (!rim) continue;
+            const double strength = double(y - top) / (groundY - top);
+            if (strength > bayer(x, y)) c.set(x, y, strength > 0.7 ? pal::ochre3 : pal::ochre2);
+        }
 }
 
 void pressAnyKey(Canvas& c) {
@@ -211,8 +253,11 @@ Canvas titleScreen() {
     monolith(c);
     graveyardHills(c);
     ground(c);
-    hatchLight(c, 200, 246);
-    hero(c, 200, 262);
+    // Mirrored, the robot faces right: the way the journey goes, towards the monolith.
+    const Canvas robot = titleRobot();
+    const int left = 200 - (robot.width() - 1 - robot.width() / 2);
+    hatchLight(c, stanceMiddle(robot, left), 246);
+    hero(c, robot, left, 262);
     int logoWidth = 10 * screen::kLogoLetterWidth + 9 * screen::kLogoGap;
     screen::drawLogo(c, (kWidth - logoWidth - 4) / 2, 12);
     pressAnyKey(c);

@@ -52,52 +52,80 @@ std::vector<float> stereoHit(const Buffer& body, const Buffer& noiseLeft, const 
 
 // Each blow is long enough for its ring to die away by itself: a tail cut off while still
 // audible clicks the ear out of the fight.
+//
+// The three punches of the chain each have their own shape, built the same way: a click of a
+// few milliseconds where metal meets metal, then a body that decays over a few tens of
+// milliseconds. The jab is a small, bright tock; the cross a deeper, fuller slap; the
+// uppercut adds a low thump whose pitch falls away under the crunch, and the rush of air.
+
+// The contact: bright noise that dies within `seconds`.
+Buffer click(double seconds, uint64_t seed, double hz) {
+    Buffer b = whiteNoise(seconds + 0.002, seed);
+    svf(b, Filter::HighPass, [hz](double) { return hz; }, 0.7);
+    shape(b, [seconds](double t) { return std::max(0.0, 1.0 - t / seconds); });
+    return b;
+}
+
+// A resonant knock: a tone and noise filtered around the same pitch, held for the few
+// milliseconds the fist stays in contact, then dying away with time constant `decay`.
+Buffer knock(double seconds, uint64_t seed, double hz, double q, double hold, double decay) {
+    Buffer b = whiteNoise(seconds, seed);
+    svf(b, Filter::BandPass, [hz](double) { return hz; }, q);
+    synth::gain(b, 2.0);
+    synth::mixInto(b, sine(seconds, glide(hz * 1.2, hz * 0.85, decay)), 0, 0.8);
+    shape(b, [hold, decay](double t) { return std::min(1.0, t / 0.0005) * (t < hold ? 1.0 : std::exp(-(t - hold) / decay)); });
+    return b;
+}
+
+// Both sides carry the blow; the click alone differs a little between them, a touch of width
+// that folds down to one speaker without loss.
+std::vector<float> punch(Buffer body, double clickSeconds, double clickHz, double clickLevel, uint64_t seed,
+                         double peakDb) {
+    Buffer left = body, right = body;
+    synth::mixInto(left, click(clickSeconds, seed, clickHz), 0, clickLevel);
+    synth::mixInto(right, click(clickSeconds, seed + 1, clickHz), 0, clickLevel * 0.8);
+    synth::mixInto(right, click(clickSeconds, seed, clickHz), 0, clickLevel * 0.2);
+    return finishStereo(left, right, peakDb, 0.002);
+}
 
 std::vector<float> jab() {
-    const double s = 0.32;
-    Buffer body = thump(s, 280, 115, 0.028);
-    synth::mixInto(body, ring(s, {{1850, 0.02, 0.12}, {3120, 0.012, 0.08}}), 0);
-    return stereoHit(body, filteredNoise(s, 11, Filter::BandPass, 2300, 1.1, 0.016),
-                     filteredNoise(s, 12, Filter::BandPass, 2100, 1.1, 0.016), 1.6, -4.0);
+    const double s = 0.22;
+    Buffer body = knock(s, 11, 1300, 2.5, 0.006, 0.03);
+    synth::mixInto(body, knock(s, 12, 560, 1.8, 0.006, 0.025), 0, 0.7);
+    saturate(body, 2.4);
+    return punch(body, 0.0022, 3500, 0.4, 13, -4.0);
 }
 
 std::vector<float> cross() {
-    const double s = 0.5;
-    Buffer body = thump(s, 210, 72, 0.05);
-    synth::mixInto(body, ring(s, {{720, 0.05, 0.18}, {1135, 0.04, 0.12}, {1690, 0.03, 0.08}}), 0);
-    saturate(body, 1.8);
-    return stereoHit(body, filteredNoise(s, 21, Filter::LowPass, 2600, 0.8, 0.028),
-                     filteredNoise(s, 22, Filter::LowPass, 2400, 0.8, 0.028), 1.4, -3.0);
+    const double s = 0.32;
+    Buffer body = knock(s, 21, 360, 1.6, 0.008, 0.045);
+    synth::mixInto(body, knock(s, 22, 860, 2.0, 0.008, 0.035), 0, 0.7);
+    saturate(body, 2.6);
+    return punch(body, 0.0035, 2600, 0.35, 23, -3.0);
 }
 
 std::vector<float> uppercut() {
-    const double s = 0.8;
-    // The blow lands the moment the sound starts: the heaviest of the three, with a crunch of
-    // armour.
-    Buffer body = thump(s, 170, 44, 0.085);
-    synth::mixInto(body, ring(s, {{510, 0.08, 0.22}, {835, 0.06, 0.16}, {1290, 0.04, 0.1}}), 0);
-    synth::mixInto(body, filteredNoise(s, 33, Filter::LowPass, 1900, 0.8, 0.04), 0, 1.2);
-    saturate(body, 2.4);
-    Buffer left = synth::silence(s), right = synth::silence(s);
-    pan(left, right, body, 0.1);
-    // The rush of air after it: a band of noise sweeping up and away to the right as the
-    // victim is lifted.
-    for (int side = 0; side < 2; ++side) {
-        Buffer whoosh = whiteNoise(0.16, 31 + side);
-        svf(whoosh, Filter::BandPass, [](double t) { return 900 * std::exp(t * 9); }, 2.2);
-        shape(whoosh, [side](double t) {
-            const double pass = side ? 0.45 + 0.55 * t / 0.16 : 1.0 - 0.5 * t / 0.16;
-            return std::min(1.0, t / 0.004) * std::exp(-t / 0.05) * pass;
-        });
-        synth::mixInto(side ? right : left, whoosh, 0, 0.5);
-    }
-    return finishStereo(left, right, -2.0);
+    const double s = 0.6;
+    Buffer body = knock(s, 31, 260, 1.4, 0.01, 0.06);
+    synth::mixInto(body, knock(s, 32, 640, 2.0, 0.01, 0.04), 0, 0.5);
+    // The heaviest of the three: a low thump sinking from 150 Hz towards 40 under the crunch.
+    synth::mixInto(body, thump(s, 150, 40, 0.05), 0, 1.1);
+    saturate(body, 3.2);
+    // The rush of air after it: a band of noise sweeping up as the victim is lifted, the same
+    // on both sides.
+    Buffer whoosh = whiteNoise(0.2, 35);
+    svf(whoosh, Filter::BandPass, [](double t) { return 700 * std::exp(t * 9); }, 2.2);
+    shape(whoosh, [](double t) { return std::min(1.0, t / 0.02) * std::exp(-t / 0.05); });
+    synth::mixInto(body, whoosh, synth::samplesFor(0.04), 0.35);
+    return punch(body, 0.005, 2000, 0.3, 33, -2.0);
 }
 
 std::vector<float> metalDoing() {
     const double s = 1.0;
-    // Two sides tuned a few hertz apart beat against each other: the clang wobbles as it rings.
-    const double base[2] = {622, 628};
+    // Two partials a few hertz apart beat against each other: the clang wobbles as it rings. The
+    // ring is the same on both sides, so it does not cancel out in mono; only the strike's
+    // sparkle differs.
+    const double base[2] = {625, 625};
     Buffer sides[2];
     for (int side = 0; side < 2; ++side) {
         const double f = base[side];
@@ -137,10 +165,9 @@ std::vector<float> bossCounter() {
     svf(buzz, Filter::LowPass, [](double) { return 3200.0; }, 1.4);
     saturate(buzz, 3.0);
     shape(buzz, [s](double t) { return std::min(1.0, t / 0.002) * (t > s - 0.06 ? (s - t) / 0.06 : 1.0); });
+    // The fifth leans a little to the right: a wide, nasty edge that still sums whole in mono.
     Buffer left = buzz, right = buzz;
-    // The right side a hair later: a wide, nasty edge.
-    right.insert(right.begin(), synth::samplesFor(0.0007), 0.0f);
-    right.resize(left.size());
+    synth::mixInto(right, fifth, 0, 0.15);
     return finishStereo(left, right, -7.0);
 }
 
@@ -157,9 +184,9 @@ std::vector<float> thud() {
                      filteredNoise(s, 63, Filter::BandPass, 850, 0.8, 0.02), 0.3, -3.0);
 }
 
-const RegisterSound jabSound({"Music/sfxJab.ogg", 2, jab, {-17.0, -7.0}});
-const RegisterSound crossSound({"Music/sfxCross.ogg", 2, cross, {-16.0, -7.0}});
-const RegisterSound uppercutSound({"Music/sfxUppercut.ogg", 2, uppercut, {-15.0, -7.0}});
+const RegisterSound jabSound({"Music/sfxJab.ogg", 2, jab, {-17.6, -7.0}});
+const RegisterSound crossSound({"Music/sfxCross.ogg", 2, cross, {-16.4, -7.0}});
+const RegisterSound uppercutSound({"Music/sfxUppercut.ogg", 2, uppercut, {-16.1, -7.0}});
 const RegisterSound doingSound({"Music/metalDoing.ogg", 2, metalDoing, {-17.0, -7.0}});
 const RegisterSound bossPunchSound({"Music/bossPunch.ogg", 2, bossPunch, {-15.0, -7.0}});
 const RegisterSound counterSound({"Music/bossCounter.ogg", 2, bossCounter, {-15.0, -7.0}});

@@ -89,6 +89,40 @@ double peakDbfs(const std::vector<float>& interleaved) {
     return peak > 0 ? 20.0 * std::log10(peak) : -std::numeric_limits<double>::infinity();
 }
 
+double truePeakDbtp(const std::vector<float>& interleaved, int channels) {
+    // A windowed sinc, 4 phases of 12 taps each: between two samples the phases give the
+    // wave at a quarter, a half and three quarters of the way.
+    constexpr int kPhases = 4, kTaps = 12;
+    double taps[kPhases][kTaps];
+    for (int phase = 0; phase < kPhases; ++phase)
+        for (int k = 0; k < kTaps; ++k) {
+            const double x = (k - kTaps / 2 + 1) - phase / double(kPhases);  // distance from the sample, in samples
+            const double sinc = x == 0 ? 1.0 : std::sin(M_PI * x) / (M_PI * x);
+            const double window = 0.5 + 0.5 * std::cos(M_PI * x / (kTaps / 2));
+            taps[phase][k] = sinc * window;
+        }
+    const long frames = static_cast<long>(interleaved.size() / channels);
+    double peak = 0;
+    for (int ch = 0; ch < channels; ++ch)
+        for (long i = 0; i < frames; ++i)
+            for (int phase = 0; phase < kPhases; ++phase) {
+                double y = 0;
+                for (int k = 0; k < kTaps; ++k) {
+                    const long at = i + k - kTaps / 2 + 1;
+                    if (at >= 0 && at < frames) y += taps[phase][k] * interleaved[at * channels + ch];
+                }
+                peak = std::max(peak, std::fabs(y));
+            }
+    return peak > 0 ? 20.0 * std::log10(peak) : -std::numeric_limits<double>::infinity();
+}
+
+double monoFoldLossLu(const std::vector<float>& interleaved, int channels) {
+    if (channels != 2) return 0.0;
+    std::vector<float> folded(interleaved.size() / 2);
+    for (size_t i = 0; i < folded.size(); ++i) folded[i] = 0.5f * (interleaved[2 * i] + interleaved[2 * i + 1]);
+    return loudnessLufs(interleaved, 2) - loudnessLufs(folded, 1);
+}
+
 namespace {
 
 void limit(std::vector<float>& interleaved, int channels, double ceiling) {

@@ -21,6 +21,16 @@ double loudnessLufs(const std::vector<float>& interleaved, int channels);
 // Highest absolute sample, in dBFS.
 double peakDbfs(const std::vector<float>& interleaved);
 
+// Highest level the waveform reaches between its samples too, as a converter rebuilds it
+// (dBTP): each channel read four times over through an interpolating filter. A sample peak
+// can read a few dB under the wave a speaker is driven with.
+double truePeakDbtp(const std::vector<float>& interleaved, int channels);
+
+// Loudness lost when a stereo sound is played through one speaker, its two sides summed at
+// half gain (LU, positive when the fold-down is quieter). Sides that cancel each other lose
+// the most; identical sides lose nothing, and a mono sound loses nothing by definition.
+double monoFoldLossLu(const std::vector<float>& interleaved, int channels);
+
 // Brings a sound to `level`: gain to its loudness, then a smooth limiter (1.5 ms attack that
 // starts before the peak, 120 ms release, slow enough not to pump) wherever that gain would push a peak over the ceiling.
 // Limiting costs loudness, so the gain is set again, a few rounds until both hold.

@@ -12,43 +12,56 @@ using namespace sfx;
 using synth::Buffer;
 
 // Rising zap: a pulse sweeping up through three octaves, warbling fast, with electric sizzle.
+// The zap itself is the same on both sides, two voices a hair apart beating inside it, so it
+// folds to one speaker whole; only the sizzle differs from side to side.
 std::vector<float> botShoot() {
     const double s = 0.34;
-    Buffer sides[2];
-    for (int side = 0; side < 2; ++side) {
-        const double detune = side ? 1.012 : 0.994;
+    Buffer zap = synth::silence(s);
+    for (const double detune : {0.994, 1.012}) {
         auto sweep = [detune](double t) {
             const double rise = 170 * std::pow(2.0, 3.6 * std::min(1.0, t / 0.24));
             return detune * rise * (1 + 0.07 * std::sin(2 * M_PI * 42 * t));
         };
-        Buffer zap = osc(synth::Wave::Square, s, sweep, 0.3);
+        Buffer voice = osc(synth::Wave::Square, s, sweep, 0.3);
         Buffer sub = osc(synth::Wave::Saw, s, [&](double t) { return sweep(t) / 2; });
-        synth::mixInto(zap, sub, 0, 0.5);
-        svf(zap, Filter::LowPass, [&](double t) { return std::min(9000.0, 4 * sweep(t)); }, 1.5);
+        synth::mixInto(voice, sub, 0, 0.5);
+        svf(voice, Filter::LowPass, [&](double t) { return std::min(9000.0, 4 * sweep(t)); }, 1.5);
+        synth::mixInto(zap, voice, 0, 0.6);
+    }
+    Buffer sides[2];
+    for (int side = 0; side < 2; ++side) {
+        sides[side] = zap;
         Buffer sizzle = whiteNoise(s, 70 + side);
         svf(sizzle, Filter::HighPass, [](double) { return 5000.0; }, 0.7);
         shape(sizzle, hit(0.001, 0.05));  // the crackle of the charge leaving the arm
-        synth::mixInto(zap, sizzle, 0, 0.3);
-        shape(zap, [s](double t) {
+        synth::mixInto(sides[side], sizzle, 0, 0.3);
+        shape(sides[side], [s](double t) {
             const double in = std::min(1.0, t / 0.004);
             const double out = t > 0.2 ? std::exp2(-(t - 0.2) / 0.03) : 1.0;
             return in * out * (0.7 + 0.3 * std::min(1.0, t / 0.15)) * (t > s - 0.01 ? (s - t) / 0.01 : 1);
         });
-        sides[side] = zap;
     }
     return finishStereo(sides[0], sides[1], -4.0);
 }
 
-// A vent blowing off: a hiss that bursts, holds and thins out.
+// A vent blowing off: a hiss that bursts, holds and thins out. Most of the hiss is one jet
+// heard on both sides; a little of each side's own keeps it wide without losing it in mono.
 std::vector<float> steam() {
     const double s = 0.6;
-    Buffer sides[2];
-    for (int side = 0; side < 2; ++side) {
-        Buffer hiss = whiteNoise(s, 80 + side);
+    auto hissOf = [s](uint64_t seed) {
+        Buffer hiss = whiteNoise(s, 80 + seed);
         svf(hiss, Filter::HighPass, glide(1500, 3200, 0.2), 0.7);
-        Buffer jet = whiteNoise(s, 90 + side);
+        Buffer jet = whiteNoise(s, 90 + seed);
         svf(jet, Filter::BandPass, glide(4500, 6800, 0.3), 1.4);
         synth::mixInto(hiss, jet, 0, 0.8);
+        return hiss;
+    };
+    const Buffer shared = hissOf(0);
+    Buffer sides[2];
+    for (int side = 0; side < 2; ++side) {
+        Buffer hiss = shared;
+        synth::gain(hiss, 0.85f);
+        synth::mixInto(hiss, hissOf(1 + side), 0, 0.42);
         shape(hiss, [](double t) {
             const double burst = std::min(1.0, t / 0.025);
             const double body = 0.55 + 0.45 * std::exp(-t / 0.06);  // the first puff is loudest
@@ -82,16 +95,18 @@ std::vector<float> emergency() {
     return finishStereo(left, right, -4.0);
 }
 
-// Two quick square notes up a fourth: a message has arrived.
+// Two quick notes up a fourth: a message has arrived. A narrow pulse struck hard and let go
+// is thin and bright, so it cuts through the music's fuller square voices and carries
+// further than its loudness says, without standing out among the blows.
 std::vector<float> bleep() {
-    Buffer b = synth::silence(0.1);
+    Buffer b = synth::silence(0.12);
     const double notes[2] = {1568, 2093};
     for (int i = 0; i < 2; ++i) {
-        Buffer n = osc(synth::Wave::Square, 0.045, [f = notes[i]](double) { return f; }, 0.5);
-        shape(n, [](double t) { return std::min(1.0, t / 0.002) * (t > 0.038 ? std::max(0.0, (0.045 - t) / 0.007) : 1); });
-        synth::mixInto(b, n, synth::samplesFor(0.05 * i));
+        Buffer n = osc(synth::Wave::Square, 0.05, [f = notes[i]](double) { return f; }, 0.125);
+        shape(n, [](double t) { return std::min(1.0, t / 0.001) * std::exp2(-t / 0.004) * std::min(1.0, (0.05 - t) / 0.005); });
+        synth::mixInto(b, n, synth::samplesFor(0.055 * i));
     }
-    svf(b, Filter::LowPass, [](double) { return 7000.0; }, 0.7);
+    svf(b, Filter::LowPass, [](double) { return 9000.0; }, 0.7);
     Buffer left = b, right = b;
     return finishStereo(left, right, -9.0);
 }
@@ -99,6 +114,6 @@ std::vector<float> bleep() {
 const RegisterSound shootSound({"Music/botShoot.ogg", 2, botShoot, {-17.0, -7.0}});
 const RegisterSound steamSound({"Music/steam.ogg", 2, steam, {-17.0, -7.0}});
 const RegisterSound emergencySound({"Music/emergency.ogg", 2, emergency, {-14.5, -7.0}});
-const RegisterSound bleepSound({"Music/bleep.ogg", 2, bleep, {-21.0, -10.0}});
+const RegisterSound bleepSound({"Music/bleep.ogg", 2, bleep, {-20.8, -5.0}});
 
 }  // namespace

@@ -41,18 +41,22 @@ std::vector<float> robotBlaf() {
         return open * (t < 0.12 ? 1.0 : std::exp2(-(t - 0.12) / 0.025));
     });
     synth::gain(b, 1.0 / std::max(1e-6, peakOf(b)));
-    Buffer breath = whiteNoise(s, 100);
-    svf(breath, Filter::HighPass, [](double) { return 2800.0; }, 0.7);
-    shape(breath, [](double t) { return t < 0.13 ? 0 : std::exp2(-(t - 0.13) / 0.03) * std::min(1.0, (t - 0.13) / 0.01); });
-    synth::mixInto(b, breath, 0, 0.25);
+    auto breathOf = [s](uint64_t seed) {
+        Buffer breath = whiteNoise(s, seed);
+        svf(breath, Filter::HighPass, [](double) { return 2800.0; }, 0.7);
+        shape(breath, [](double t) { return t < 0.13 ? 0 : std::exp2(-(t - 0.13) / 0.03) * std::min(1.0, (t - 0.13) / 0.01); });
+        return breath;
+    };
     Buffer pop = lfsrNoise(0.02, [](double) { return 9000.0; });
     shape(pop, hit(0.0005, 0.004));
     synth::mixInto(b, pop, 0, 0.35);
     robotise(b, 62, 9000, 24);
     saturate(b, 1.5);
+    // The voice itself is the same on both sides, so the bark loses nothing through one
+    // speaker; only the breath after it differs a little, for width.
     Buffer left = b, right = b;
-    right.insert(right.begin(), synth::samplesFor(0.0005), 0.0f);
-    right.resize(left.size());
+    synth::mixInto(left, breathOf(100), 0, 0.25);
+    synth::mixInto(right, breathOf(101), 0, 0.25);
     return finishStereo(left, right, -3.5);
 }
 
@@ -68,9 +72,8 @@ std::vector<float> ow() {
     });
     robotise(b, 47, 11000, 32);
     saturate(b, 1.3);
+    // One voice, the same on both sides: a yelp must not thin out through one speaker.
     Buffer left = b, right = b;
-    right.insert(right.begin(), synth::samplesFor(0.0004), 0.0f);
-    right.resize(left.size());
     return finishStereo(left, right, -7.0);
 }
 
