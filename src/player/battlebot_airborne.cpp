@@ -27,7 +27,10 @@ void tBattleBot::doStateJumping() {
 
 void tBattleBot::doStateJumpingKick() {
     tActor::doStateJumpingKick();
-    checkMoveKeys();  // the kick can still be steered
+    // The kick can still be steered, and like the jump it carries the robot out through an
+    // exit: a step may only cross into one because the exit takes whoever stands in it.
+    checkMoveKeys();
+    checkExitRegion();
 }
 
 void tBattleBot::doStateKnockup() {
