@@ -28,7 +28,8 @@ void tBattleBot::doStateJumping() {
 void tBattleBot::doStateJumpingKick() {
     tActor::doStateJumpingKick();
     // The kick can still be steered, and like the jump it carries the robot out through an
-    // exit: a step may only cross into one because the exit takes whoever stands in it.
+    // exit. A long step may cross a room's edge into an exit only because the exit then takes
+    // the robot: left standing there, it would be outside its room.
     checkMoveKeys();
     checkExitRegion();
 }
