@@ -10,8 +10,9 @@ TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick openbox
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS  ?= 30
 SOAK_HOURS    ?= 1
+SOAK_SEEDS    ?= 8
 
-.PHONY: run test build build-asan deps test-deps fuzz soak assets contact-sheet bench clean autopilot install package
+.PHONY: run test build build-asan deps test-deps fuzz soak soak-long assets contact-sheet bench clean autopilot install package
 
 run: deps build
 	./$(BUILD)/quendravox
@@ -56,7 +57,11 @@ fuzz: deps
 soak: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_TESTS_ONLY=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target quendravox_soak
-	tests/soak/run.sh $(ASAN_BUILD) $(SOAK_HOURS)
+	tests/soak/run.sh $(ASAN_BUILD) $(SOAK_HOURS) $(SOAK_SEEDS)
+
+# The long form: 200 hours over 64 seeds, some ten minutes of two cores.
+soak-long:
+	$(MAKE) soak SOAK_HOURS=200 SOAK_SEEDS=64
 
 # Redraws every picture and resynthesises every sound under data/ (deterministic).
 assets: deps build

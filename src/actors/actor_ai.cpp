@@ -228,6 +228,9 @@ bool tActor::preventBundling() {
         auto droid = objectAs<tDummy>(entry);
         if (!droid || droid.get() == this) continue;
         if (droid->currentRoom != currentRoom) continue;
+        // One beyond the edge of a fight's view is on its way back in; sent to watch, it would
+        // stand out there for as long as a brawler holds the spot at the edge.
+        if (!droid->isInFightView()) continue;
         if (!(std::fabs(x - droid->x) < static_cast<int>(droid->width))) continue;
         if (!(std::fabs(y - droid->y) < kCrowdingDepth)) continue;
         if (droid->aiTactic == AITactics::FLANK_LEFT || droid->aiTactic == AITactics::FLANK_RIGHT) continue;

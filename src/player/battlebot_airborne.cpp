@@ -27,7 +27,11 @@ void tBattleBot::doStateJumping() {
 
 void tBattleBot::doStateJumpingKick() {
     tActor::doStateJumpingKick();
-    checkMoveKeys();  // the kick can still be steered
+    // The kick can still be steered, and like the jump it carries the robot out through an
+    // exit. A long step may cross a room's edge into an exit only because the exit then takes
+    // the robot: left standing there, it would be outside its room.
+    checkMoveKeys();
+    checkExitRegion();
 }
 
 void tBattleBot::doStateKnockup() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "actors/states.h"
 #include "app/globals.h"
@@ -120,6 +121,66 @@ TEST(WorldWatch, AnEnemyMayBeOutOfViewAWhileButNotForLong) {
     EXPECT_FALSE(watch.check(4, 20000));
     droid->x = -60;
     EXPECT_FALSE(watch.check(5, 21000 + WorldWatch::kLongestOutOfViewMs - 1));
+}
+
+// How a droid beyond the edge of a fight's view spends its time, spell by spell. Out there the
+// clock counts only the time it is free to walk back in: the robot's blows and throws keep it
+// busy, every enemy waits while a new robot drops in, and a dying droid leaves the world.
+struct Spell {
+    int64_t untilMs;
+    int droidState;
+    int botState;
+};
+
+struct OutOfViewCase {
+    const char* name;
+    std::vector<Spell> spells;
+    bool found;
+};
+
+TEST(WorldWatch, OnlyTheTimeAnEnemyIsFreeToWalkBackCountsOutOfView) {
+    using S = States;
+    const OutOfViewCase cases[] = {
+        {"sent to watch again and again",
+         {{4000, S::WALKING, S::IDLE}, {4750, S::WAIT, S::IDLE}, {8000, S::WALKING, S::IDLE},
+          {8750, S::WAIT, S::IDLE}, {16000, S::WALKING, S::IDLE}},
+         true},
+        {"struck now and then by the robot",
+         {{6000, S::WALKING, S::IDLE}, {6750, S::HIT01, S::IDLE}, {19000, S::WALKING, S::IDLE},
+          {20750, S::RECOVERING, S::IDLE}, {33000, S::WALKING, S::IDLE}},
+         false},
+        {"left alone long after a blow",
+         {{1000, S::HIT01, S::IDLE}, {16100, S::WAIT, S::IDLE}}, true},
+        {"thrown out, struck down out there and dying",
+         {{500, S::THROWN, S::IDLE}, {14000, S::WALKING, S::IDLE}, {14500, S::KNOCKUP, S::IDLE},
+          {15250, S::DEAD, S::IDLE}},
+         false},
+        {"waiting while a new robot drops in",
+         {{10000, S::WALKING, S::IDLE}, {13000, S::WAIT, S::RESPAWN}, {27000, S::WALKING, S::IDLE}}, false},
+        {"free for long after the new robot landed",
+         {{3000, S::WAIT, S::RESPAWN}, {18100, S::WALKING, S::IDLE}}, true},
+    };
+    for (const OutOfViewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture game;
+        game.enterRoom(tRoom::loadCaves(), 200, 515);
+        program->bot->currentRoom->lastPlayerX = 400;
+        auto droid = game.spawnDroidAt(-60, 580);
+        WorldWatch watch;
+        std::optional<std::string> finding;
+        int64_t step = 0;
+        for (int64_t t = 0; !finding && t <= c.spells.back().untilMs; t += 100) {
+            std::size_t i = 0;
+            while (c.spells[i].untilMs < t) ++i;
+            droid->state = c.spells[i].droidState;
+            program->bot->state = c.spells[i].botState;
+            finding = watch.check(++step, t);
+        }
+        EXPECT_EQ(finding.has_value(), c.found) << finding.value_or("no finding");
+        if (finding) {
+            EXPECT_NE(finding->find("out of view for 15 s"), std::string::npos) << *finding;
+        }
+    }
 }
 
 TEST(WorldWatch, RoomsKeptAliveAfterPlayLeftThemAreFound) {

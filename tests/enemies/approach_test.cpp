@@ -129,6 +129,18 @@ TEST_F(EnemyTest, FlankersAndDroidsBusyFightingAreNotSentBack) {
     EXPECT_EQ(droids[3]->state, States::HIT01);
 }
 
+TEST_F(EnemyTest, ADroidBeyondTheEdgeOfTheFightsViewIsNotSentBack) {
+    // The fight began here, so the view runs from x 600 to 1400.
+    auto droids = droidsAt({310, 390, 405});
+    droids[0]->goBrawling();
+    droids[2]->startMoveToPoint();  // on its way back in
+
+    droids[0]->preventBundling();
+
+    EXPECT_EQ(droids[1]->state, States::WAIT);
+    EXPECT_EQ(droids[2]->state, States::WALKING);
+}
+
 TEST_F(EnemyTest, AtMostTenCrowdingDroidsAreSentBackAtOnce) {
     auto brawler = droidsAt({300})[0];
     std::vector<float> offsets;

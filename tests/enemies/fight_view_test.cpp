@@ -147,4 +147,45 @@ TEST(FightView, ARobotAtTheEdgeIsFlankedFromWithinTheView) {
     EXPECT_LT(program->bot->health, 1e6f);
 }
 
+// A brawler standing at the edge of the view, next to the robot, and a droid beyond that edge
+// walking back in right behind it: crowding is judged on the screen, so the brawler does not
+// keep sending the returning droid back to watch out there (the Caves, from random play).
+TEST(FightView, ADroidWalkingBackInIsNotSentToWatchByABrawlerAtTheEdge) {
+    struct Setting {
+        const char* name;
+        bool dogBrawls;
+        float botX, brawlerX, returningX;
+    };
+    const Setting settings[] = {
+        {"droid brawling at the right edge", false, 786, 799, 900},
+        {"dog brawling at the right edge", true, 786, 799, 900},
+        {"droid brawling at the left edge", false, 14, 1, -100},
+        {"dog brawling at the left edge", true, 14, 1, -100},
+    };
+    constexpr int64_t kBackWithinMs = 2500;  // some 110 px at 75 px/s
+    for (const Setting& s : settings) {
+        SCOPED_TRACE(s.name);
+        GameFixture game;
+        SeedRandom(5);
+        game.enterRoom(tRoom::loadCaves(), s.botX, 493);
+        tRoom& room = *program->bot->currentRoom;
+        room.enemyTrigger = {};
+        room.lastPlayerX = 400;  // the view is the room's first screen
+        program->bot->health = program->bot->maxHealth = 1e6f;
+        // Reeling, the robot is not struck: the brawler waits a quarter second at a time and
+        // comes at it again, holding its spot at the edge.
+        program->bot->setStateHit01(60000);
+        std::shared_ptr<tActor> brawler;
+        if (s.dogBrawls) brawler = tBottweiller::Create(s.brawlerX, 503, program->bot->currentRoom);
+        else brawler = tDummy::Create(s.brawlerX, 503, program->bot->currentRoom);
+        program->list.AddLast(brawler);
+        auto returning = game.spawnDroidAt(s.returningX, 495);
+
+        int64_t t = 0;
+        for (; t < kBackWithinMs && !(returning->x > 0 && returning->x < 800); t += 10) game.step(10);
+        EXPECT_LT(t, kBackWithinMs) << "still at x " << returning->x << " in state " << returning->state
+                                    << ", tactic " << returning->aiTactic;
+    }
+}
+
 }  // namespace

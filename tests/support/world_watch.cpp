@@ -43,6 +43,25 @@ bool isFlight(int state) {
     }
 }
 
+// States the robot's blows and throws put an enemy in. An enemy kept in them beyond the edge
+// of a fight's view is kept there by the player, within reach of the robot's fists; it walks
+// back in once it is left alone.
+bool isHeldByTheRobot(int state) {
+    switch (state) {
+        case States::HIT01:
+        case States::HIT02:
+        case States::HIT03:
+        case States::KNOCKUP:
+        case States::GRABBED:
+        case States::THROWN:
+        case States::FALLING:
+        case States::RECOVERING:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool isAttack(int state) {
     return state == States::ATTACKPREP || state == States::PUNCH01 || state == States::PUNCH02 ||
            state == States::PUNCH03;
@@ -169,6 +188,17 @@ std::optional<std::string> WorldWatch::checkActor(const tActor& actor, int64_t n
         return std::nullopt;
     }
     if (isAttack(actor.state)) return describe(actor) + ": attacks from out of view";
+    // The clock counts only the time the enemy is free to walk back in: it starts again while
+    // the robot holds it back, and while a new robot drops in (every enemy waits for it then).
+    // A dying enemy leaves the world where it stands.
+    if (actor.state == States::DEAD) {
+        outOfViewSince_.erase(&actor);
+        return std::nullopt;
+    }
+    if (isHeldByTheRobot(actor.state) || program->bot->state == States::RESPAWN) {
+        outOfViewSince_[&actor] = nowMs;
+        return std::nullopt;
+    }
     const int64_t since = outOfViewSince_.try_emplace(&actor, nowMs).first->second;
     if (nowMs - since > kLongestOutOfViewMs)
         return describe(actor) + ": out of view for " + std::to_string((nowMs - since) / 1000) + " s";

@@ -7,7 +7,9 @@
 // - the robot on its room's floor (inside the room, on the floor band, off the forbidden
 //   rectangles; on the screen while a fight holds the camera), unless it is in the air;
 // - enemies inside their room or walking in from beyond the screen's edge: while a fight
-//   holds the camera none stays out of view for long, and none attacks from out of view;
+//   holds the camera none stays out of view for long while it is free to walk back in (not
+//   while the robot's blows keep it busy, a new robot drops in or it dies), and none attacks
+//   from out of view;
 // - no position or speed that is not a finite number; every state a known one;
 // - each room's enemy count never negative and equal to the enemies that count themselves;
 // - the lists bounded, and no room or actor kept alive after the game let go of it.
@@ -32,7 +34,7 @@ public:
     int strayActors() const { return strayActors_; }
     int64_t checks() const { return checks_; }
 
-    static constexpr int64_t kLongestOutOfViewMs = 15000;  // a body thrown far, walking back
+    static constexpr int64_t kLongestOutOfViewMs = 15000;  // free to walk back all the while
     static constexpr std::size_t kMostWorldObjects = 300;
     static constexpr std::size_t kMostUiObjects = 50;
     static constexpr int kMostStrayObjects = 4;            // a room or two still referred to

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,113 @@ TEST(ExitSweep, EveryExitAndTheHoleTakeTheRobotAlongEveryRowAtEveryFrameTime) {
                 EXPECT_EQ(game.bot().currentRoom, program->room);
                 if (way.arrivalX >= 0) {
                     EXPECT_FLOAT_EQ(game.bot().x, way.arrivalX);
+                }
+            }
+        }
+    }
+}
+
+// Jump kicks at the rooms' side edges: walking (200 px/s) or running (400 px/s), the robot
+// jumps, kicks at once and is steered on towards the edge, and walks on once it has landed.
+// With the exits open it leaves through the exit, whether the kick carries it there or the
+// walk after it; with a fight holding the camera it stays on the screen. At no step does it
+// stand outside its room.
+namespace {
+
+struct KickAtAnEdge {
+    const char* name;
+    int room;
+    int key;
+    float edgeX, y;     // the exit's inner edge, or the screen's edge in a fight
+    float lockedAtX;    // > 0: a fight holds the camera centred here (the exits are shut)
+    const char* arrivalRoom;  // nullptr: it stays
+    float arrivalX;
+};
+
+const KickAtAnEdge kKicks[] = {
+    {"The Wastes, right", C::ROOM_WASTES, Keys::RIGHT, 2744, 516, 0, "Caves", 30},
+    {"The Wastes, left", C::ROOM_WASTES, Keys::LEFT, 20, 516, 0, "Technology Tree", 710},
+    {"Caves, right", C::ROOM_CAVES, Keys::RIGHT, 1678, 516, 0, "Monolith", 30},
+    {"Caves, left", C::ROOM_CAVES, Keys::LEFT, 20, 516, 0, "The Wastes", 2734},
+    {"Technology Tree, right", C::ROOM_TECHTREE, Keys::RIGHT, 780, 516, 0, "The Wastes", 20},
+    {"Technology Tree, left", C::ROOM_TECHTREE, Keys::LEFT, 20, 516, 0, "Graveyard", 760},
+    {"Graveyard, right", C::ROOM_GRAVEYARD, Keys::RIGHT, 780, 570, 0, "Technology Tree", 20},
+    {"The Wastes, right, fight at the room's end", C::ROOM_WASTES, Keys::RIGHT, 2764, 516, 2364, nullptr, 0},
+    {"The Wastes, right, fight mid-room", C::ROOM_WASTES, Keys::RIGHT, 1820, 516, 1420, nullptr, 0},
+    {"Caves, left, fight at the room's start", C::ROOM_CAVES, Keys::LEFT, 0, 516, 400, nullptr, 0},
+};
+
+// The run-up starts this long from the edge, so that the kick (the flight lasts 0.71 s)
+// reaches it halfway.
+constexpr float kRunUpSeconds = 0.45f;
+constexpr int64_t kKickAndWalkOnMs = 1500;
+
+// Where the robot stands must be in its room and, while a fight holds the camera, on the screen.
+std::string whereItMayNotBe(const tBattleBot& bot) {
+    const tRoom& room = *bot.currentRoom;
+    if (!(bot.x >= 0 && bot.x <= room.width)) return "outside " + room.name;
+    if (room.enemyCounter > 0) {
+        const float half = C::SCREEN_WIDTH / 2.0f;
+        const float centre = std::clamp(room.lastPlayerX, half, room.width - half);
+        if (!(bot.x > centre - half && bot.x < centre + half)) return "off the screen during a fight";
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(ExitSweep, AJumpKickAtAnEdgeLeavesThroughTheExitOrStaysInTheRoomAtEveryFrameTime) {
+    GameFixture game;
+    for (const KickAtAnEdge& kick : kKicks) {
+        for (const bool running : {false, true}) {
+            for (const int stepMs : kStepLengthsMs) {
+                SCOPED_TRACE(testing::Message() << kick.name << (running ? ", running" : ", walking") << ", "
+                                                << stepMs << " ms steps");
+                program->list.Clear();
+                program->bot = nullptr;
+                const auto room = roomWithoutEnemies(kick.room);
+                const float speed = running ? 400.0f : 200.0f;
+                const float runUp = (kick.key == Keys::RIGHT ? -speed : speed) * kRunUpSeconds;
+                game.enterRoom(room, kick.edgeX + runUp, kick.y);
+                if (kick.lockedAtX > 0) {
+                    // A droid far off on the screen, busy for longer than the kick: only the
+                    // camera and the shut exits matter.
+                    auto droid = game.spawnDroidAt(kick.lockedAtX, kick.y);
+                    droid->setStateWait(60000);
+                    room->lastPlayerX = kick.lockedAtX;
+                }
+
+                game.hold(kick.key);
+                game.step(stepMs);
+                if (running) game.bot().setStateRunning();
+                game.press(Keys::S);
+                game.step(stepMs);
+                game.release(Keys::S);
+                ASSERT_EQ(game.bot().state, States::JUMPING);
+                game.press(Keys::Z);
+                game.step(stepMs);
+                game.release(Keys::Z);
+                ASSERT_EQ(game.bot().state, States::JUMPING_KICK);
+
+                float arrivedAtX = -1;
+                for (int64_t t = 0; t < kKickAndWalkOnMs; t += stepMs) {
+                    game.step(stepMs);
+                    const std::string wrong = whereItMayNotBe(game.bot());
+                    ASSERT_EQ(wrong, "") << "at x " << game.bot().x << " in state " << game.bot().state;
+                    if (program->room != room) {
+                        arrivedAtX = game.bot().x;
+                        break;
+                    }
+                }
+                game.release(kick.key);
+
+                if (kick.arrivalRoom) {
+                    EXPECT_EQ(program->room->name, kick.arrivalRoom) << "landed at " << game.bot().x;
+                    EXPECT_FLOAT_EQ(arrivedAtX, kick.arrivalX);
+                    EXPECT_EQ(game.bot().currentRoom, program->room);
+                } else {
+                    EXPECT_EQ(program->room, room);
+                    EXPECT_EQ(game.bot().alt, 0) << "landed";
                 }
             }
         }
