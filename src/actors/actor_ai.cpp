@@ -1,6 +1,7 @@
 // The enemy's own mind: when to ask for an order, how to carry it out pass by pass, how to
 // keep droids from piling up on one spot, and when to attack.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -140,23 +141,29 @@ void tActor::performAIStateAction() {
 void tActor::performAttack() { setStatePunch01(); }
 
 bool tActor::moveToPoint() {
-    // Both axes in the same call, each at full speed.
+    // Both axes in the same call, each at full speed. A step never carries the walker past its
+    // point: at a long frame a running droid covers more than the whole tolerance in one step,
+    // and would otherwise swing from side to side of the point without ever arriving.
     bool moved = false;
     if (!isWithin(x, targetX, kPointTolerance)) {
         if (x > targetX) {
             moveLeft();
+            x = std::max(x, targetX);
             moved = true;
         } else if (x < targetX) {
             moveRight();
+            x = std::min(x, targetX);
             moved = true;
         }
     }
     if (!isWithin(y, targetY, kPointTolerance)) {
         if (y > targetY) {
             moveUp();
+            y = std::max(y, targetY);
             moved = true;
         } else if (y < targetY) {
             moveDown();
+            y = std::min(y, targetY);
             moved = true;
         }
     }

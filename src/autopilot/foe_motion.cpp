@@ -1,5 +1,7 @@
 #include "autopilot/foe_motion.h"
 
+#include <algorithm>
+
 #include "app/globals.h"
 #include "app/program.h"
 #include "autopilot/steering.h"
@@ -36,7 +38,8 @@ float xAfterSteps(const tActor& foe, int steps, int stepMs) {
     for (int i = 0; i < steps; ++i) {
         const float gap = foe.targetX - x;
         if (gap > -kAtThePoint && gap < kAtThePoint) break;
-        x += gap < 0 ? -step : step;
+        // A step never carries it past its point, as the game's own walk to a point goes.
+        x = gap < 0 ? std::max(x - step, foe.targetX) : std::min(x + step, foe.targetX);
     }
     return x;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Where an enemy will stand when the robot's blow lands. One on its way to a point takes whole
-// steps towards it until it is there; with long steps it may overshoot and swing about the
-// point, and a blow aimed at where it stands now meets the air. Any other enemy is taken to
-// stay where it is.
+// steps towards it, the last one no further than the point; with long steps it covers tens of
+// pixels a step, and a blow aimed at where it stands now meets the air. Any other enemy is
+// taken to stay where it is.
 
 #include <cstdint>
 

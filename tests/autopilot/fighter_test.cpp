@@ -107,12 +107,12 @@ TEST_P(FighterTest, TheBossFallsToThreeCyclesOfItsRhythm) {
     EXPECT_LT(took, 40000);
 }
 
-// A droid on its way to flank the robot, with steps so long that it swings about its point
-// and never arrives: a jab aimed at where it stands now lands where it no longer is. The
+// A droid running to flank the robot, with steps so long that each carries it tens of pixels:
+// a jab aimed at where it stands now lands where it no longer is. The
 // punches are timed to where it will be when they land, whether the droid takes its step
 // before the robot's in a pass (it stands further back, and the world is drawn, and so
 // updated, back to front) or after it.
-TEST(FighterAtLongSteps, PunchesADroidSwingingAboutItsPoint) {
+TEST(FighterAtLongSteps, PunchesADroidRunningToItsPoint) {
     for (int stepMs : {16, 66, 100}) {
         for (bool movesFirst : {false, true}) {
             SCOPED_TRACE(testing::Message() << stepMs << " ms steps, the "

@@ -1,6 +1,6 @@
 // Where the autopilot expects an enemy on its way to a point to stand a few steps on, against
-// where the game then moves it: walking up and stopping at the point, running and swinging
-// about it when the steps are long, and standing still without such an order.
+// where the game then moves it: walking up and stopping at the point, running onto it when a
+// step is longer than the point's tolerance, and standing still without such an order.
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ TEST(FoeMotion, TheExpectedStepsAreTheOnesTheGameTakes) {
         {"walks up and stops", 33, Order::WALK_TO_POINT, 40, 15},
         {"walks back and stops", 100, Order::WALK_TO_POINT, -50, 7},
         {"runs and stops", 16, Order::FLANK_LEFT, 57.6f, 6},
-        {"runs and swings about the point", 16, Order::FLANK_LEFT, 33, 0},
-        {"swings with the longest steps", 100, Order::FLANK_LEFT, 33, 0},
+        {"runs onto its point though a step is longer than the tolerance", 16, Order::FLANK_LEFT, 33, 4},
+        {"runs onto its point in one of the longest steps", 100, Order::FLANK_LEFT, 33, 1},
         {"has no order and stands", 100, Order::NONE, 0, 0},
     };
     for (const Case& c : cases) {

@@ -186,4 +186,29 @@ TEST_F(EnemyTest, MoveToPointOnItsGoalReportsArrivalWithoutMoving) {
     EXPECT_FLOAT_EQ(droid->y, kBotY);
 }
 
+// A droid covers more than its point's whole tolerance in one long frame (a running one from
+// about 14 ms on); it must still arrive at every frame length, not swing round the point for good.
+class ArrivalAtFrameLength : public EnemyTest, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(ArrivalAtFrameLength, AFlankingDroidReachesItsPointAndStartsBrawling) {
+    auto droid = droidsAt({-400})[0];
+    droid->goFlankRight();
+    const int64_t took = runUntil([&] { return droid->aiTactic == T::BRAWLING; }, 5000, GetParam());
+    EXPECT_EQ(droid->aiTactic, T::BRAWLING);
+    EXPECT_LT(took, 2000) << "520 px at a run";
+}
+
+TEST_P(ArrivalAtFrameLength, AWalkerSentToAPointStopsOnIt) {
+    auto droid = droidsAt({300})[0];
+    droid->setMoveTarget(kBotX + 203, kBotY + 37);
+    droid->startMoveToPoint();
+    runUntil([&] { return droid->aiState != AIStates::MOVE_TO_POINT; }, 5000, GetParam());
+    EXPECT_NE(droid->aiState, AIStates::MOVE_TO_POINT);
+    EXPECT_LE(std::fabs(droid->x - (kBotX + 203)), 4.0f);
+    EXPECT_LE(std::fabs(droid->y - (kBotY + 37)), 4.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, ArrivalAtFrameLength,
+                         ::testing::Values(1, 5, 16, 17, 33, 50, 66, 80, 100));
+
 }  // namespace
