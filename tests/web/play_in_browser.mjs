@@ -131,15 +131,28 @@ async function playThroughTheFirstRooms(browser, url) {
   if (process.env.SHOTS) await page.screenshot({ path: `${process.env.SHOTS}/${inGraveyard ? 'graveyard' : 'not-graveyard'}.png` });
   check(inGraveyard, 'the jump pad leads up into the Graveyard');
 
-  // The page losing the keyboard pauses the game: the picture then stands still.
-  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
-  await sleep(500);
-  const paused = await shot(page);
-  await sleep(1500);
-  const later = await shot(page);
-  check(Buffer.compare(paused.rgba, later.rgba) === 0, 'the game pauses when the page loses the keyboard');
-  await tap(page, 'p');
-  check(await waitForScreen(page, 5000, isScreen('graveyard')), 'P goes on playing');
+  // The page losing the keyboard, or its tab hidden, pauses the game: the pause screen comes
+  // over the room and stands still until P.
+  const leaving = {
+    'loses the keyboard': () => window.dispatchEvent(new Event('blur')),
+    'is hidden': () => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    },
+  };
+  for (const [how, leave] of Object.entries(leaving)) {
+    await page.evaluate(leave);
+    const paused = await waitForScreen(page, 5000, (picture) => whichScreen(picture, screens) === null);
+    await page.evaluate(() => {
+      delete document.hidden;  // shown again, if it was hidden
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await sleep(1000);
+    const later = await shot(page);
+    check(paused && Buffer.compare(paused.rgba, later.rgba) === 0, `the game pauses when the page ${how}`);
+    await tap(page, 'p');
+    check(await waitForScreen(page, 5000, isScreen('graveyard')), `P goes on playing after the page ${how}`);
+  }
 
   check(errors.length === 0, `no errors in the console${errors.length ? ': ' + errors.join(' | ') : ''}`);
   await page.close();
