@@ -53,8 +53,26 @@ async function tap(page, key, ms = 80) {
 
 const isScreen = (name) => (picture) => whichScreen(picture, screens) === name;
 
-async function openPage(browser, url, errors) {
+// A gamepad of the browser's standard layout, plugged in, whose buttons the test presses.
+function plugInAPad() {
+  const pad = { id: 'Test Pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+                axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  navigator.getGamepads = () => [pad, null, null, null];
+  window.pressPadButton = (button, down) => {
+    pad.buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+    pad.timestamp += 1;
+  };
+}
+
+async function tapPad(page, button) {
+  await page.evaluate((b) => window.pressPadButton(b, true), button);
+  await sleep(100);
+  await page.evaluate((b) => window.pressPadButton(b, false), button);
+}
+
+async function openPage(browser, url, errors, beforeLoad) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.setViewport({ width: 900, height: 700 });
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
@@ -83,7 +101,7 @@ async function start(page) {
 
 async function playThroughTheFirstRooms(browser, url) {
   const errors = [];
-  const page = await openPage(browser, url, errors);
+  const page = await openPage(browser, url, errors, plugInAPad);
   const started = check(await start(page), 'the first screen asks for a key, and the game starts on one');
   if (!started) return page.close();
   const times = await page.evaluate(() => window.quendravoxTimes);
@@ -153,6 +171,14 @@ async function playThroughTheFirstRooms(browser, url) {
     await tap(page, 'p');
     check(await waitForScreen(page, 5000, isScreen('graveyard')), `P goes on playing after the page ${how}`);
   }
+
+  // Start on a gamepad pauses and resumes, as P does.
+  const START = 9;
+  await tapPad(page, START);
+  check(await waitForScreen(page, 5000, (picture) => whichScreen(picture, screens) === null), 'Start on a gamepad pauses');
+  await sleep(500);
+  await tapPad(page, START);
+  check(await waitForScreen(page, 5000, isScreen('graveyard')), 'and Start again goes on playing');
 
   check(errors.length === 0, `no errors in the console${errors.length ? ': ' + errors.join(' | ') : ''}`);
   await page.close();
