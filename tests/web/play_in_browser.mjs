@@ -51,6 +51,34 @@ async function tap(page, key, ms = 80) {
   await page.keyboard.up(key);
 }
 
+// The processes of the browser (its own and all it started), read from /proc: for the CPU time
+// (clock ticks) and memory of the page in play, its renderer's and the GPU process's included.
+function browserProcesses(rootPid) {
+  const parents = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'latin1');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(+entry, { parent: +fields[1], ticks: +fields[11] + +fields[12],
+                            cmdline: readFileSync(`/proc/${entry}/cmdline`, 'latin1') });
+    } catch { /* gone meanwhile */ }
+  }
+  const family = new Set([rootPid]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const [pid, p] of parents) if (family.has(p.parent) && !family.has(pid)) family.add(pid), (grew = true);
+  }
+  return [...family].filter((pid) => parents.has(pid)).map((pid) => ({ pid, ...parents.get(pid) }));
+}
+
+const ticks = (processes) => processes.reduce((sum, p) => sum + p.ticks, 0);
+
+function rssMB(pid) {
+  const status = readFileSync(`/proc/${pid}/status`, 'latin1');
+  return +(+/VmRSS:\s+(\d+)/.exec(status)[1] / 1024).toFixed(1);
+}
+
 const isScreen = (name) => (picture) => whichScreen(picture, screens) === name;
 
 // A gamepad of the browser's standard layout, plugged in, whose buttons the test presses.
@@ -109,6 +137,9 @@ async function playThroughTheFirstRooms(browser, url) {
   figures.keyToFirstFrameMs = Math.round(times.firstFrame - times.started);
 
   check(await waitForScreen(page, 10000, isScreen('title')), 'the title shows');
+  const audio = await page.waitForFunction(() => window.Module.SDL2?.audioContext?.state === 'running', { timeout: 10000 })
+    .then(() => true, () => false);
+  check(audio, 'the game plays through Web Audio once started');
   // Through the title, the intro text and the systems check: each takes a key once it is up.
   let presses = 0;
   const keys = ['z', 's', 'x'];
@@ -122,6 +153,7 @@ async function playThroughTheFirstRooms(browser, url) {
   const metrics = async () => Object.fromEntries((await page._client().send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
   await page._client().send('Performance.enable');
   // The browser's own animation frames are counted alongside: a busy machine gives fewer.
+  const pid = browser.process().pid, ticksBefore = ticks(browserProcesses(pid));
   const before = await metrics(), framesBefore = await page.evaluate(() => Module.framesShown), t0 = Date.now();
   const browserFrames = await page.evaluate(() => new Promise((done) => {
     let frames = 0;
@@ -132,7 +164,11 @@ async function playThroughTheFirstRooms(browser, url) {
   const after = await metrics(), framesAfter = await page.evaluate(() => Module.framesShown), seconds = (Date.now() - t0) / 1000;
   figures.framesPerSecond = +((framesAfter - framesBefore) / seconds).toFixed(1);
   figures.browserFramesPerSecond = +(browserFrames / 5).toFixed(1);
-  figures.cpuPercentOfOneCore = Math.round((100 * (after.TaskDuration - before.TaskDuration)) / seconds);
+  figures.pageThreadCpuPercent = Math.round((100 * (after.TaskDuration - before.TaskDuration)) / seconds);
+  // Linux counts 100 ticks a second.
+  figures.browserCpuPercentOfOneCore = Math.round((ticks(browserProcesses(pid)) - ticksBefore) / seconds);
+  const renderers = browserProcesses(pid).filter((p) => p.cmdline.includes('--type=renderer'));
+  figures.rendererRssMB = Math.max(...renderers.map((p) => rssMB(p.pid)));
   figures.wasmMemoryMB = +((await page.evaluate(() => Module.HEAP8.length)) / 2 ** 20).toFixed(1);
   figures.jsHeapMB = +(after.JSHeapUsedSize / 2 ** 20).toFixed(1);
   check(figures.framesPerSecond >= 0.9 * figures.browserFramesPerSecond,
