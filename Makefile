@@ -13,6 +13,7 @@ SOAK_HOURS    ?= 1
 SOAK_SEEDS    ?= 8
 
 .PHONY: run test build build-asan deps test-deps fuzz soak soak-long assets contact-sheet bench clean autopilot install package
+.PHONY: web web-run test-web web-deps
 
 run: deps build
 	./$(BUILD)/quendravox
@@ -84,5 +85,34 @@ install: deps build
 package: deps build
 	cd $(BUILD) && cpack -G DEB
 
+# The game as a web page: build-web/ holds index.html, its script and its WebAssembly, to be
+# served as plain static files. The libraries it links are built once per version into
+# QUENDRAVOX_PORTS_CACHE (~/.cache/quendravox-ports unless set).
+WEB_BUILD    := build-web
+WEB_OBJECTS  := build-web-objects
+WEB_PACKAGES := emscripten dpkg-dev python3
+WEB_PORT     ?= 8080
+WEB_ENV      := NODE_PATH=/usr/share/nodejs
+
+web-deps:
+	@tools/install-packages.sh $(WEB_PACKAGES)
+
+web: web-deps
+	tools/ports/web-libs.sh $(WEB_OBJECTS)/ports
+	$(WEB_ENV) emcmake cmake -S src/web -B $(WEB_OBJECTS)/cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DQV_WEB_PORTS=$(abspath $(WEB_OBJECTS)/ports) -DQV_WEB_OUT=$(abspath $(WEB_BUILD)) >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_OBJECTS)/cmake -j$(JOBS)
+
+web-run: web
+	@echo "Quendravox is served at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
+	cd $(WEB_BUILD) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# Plays the page in headless Chromium: the title, the first rooms, the demo to the ending.
+test-web: web
+	@tools/install-packages.sh chromium
+	@command -v npm >/dev/null || tools/install-packages.sh nodejs npm
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/play_in_browser.mjs $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(WEB_OBJECTS)

@@ -55,7 +55,7 @@ void ForEachCodePoint(const char* text, Sink sink) {
 
 }  // namespace
 
-SdlBackend::SdlBackend() : clockStart_(std::chrono::steady_clock::now()) {
+SdlBackend::SdlBackend(bool threads) : threads_(threads), clockStart_(std::chrono::steady_clock::now()) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game handles the stop signals itself
     // The game seeds its random numbers from the clock, so each run starts the clock at a
     // different small reading; it stays far from the 32-bit limit for weeks.
@@ -64,7 +64,7 @@ SdlBackend::SdlBackend() : clockStart_(std::chrono::steady_clock::now()) {
     // Silent but on time from the start; the device itself is opened after the first frame.
     auto device = std::make_unique<SdlAudioDevice>();
     audioDevice_ = device.get();
-    audio_ = std::make_unique<AudioOutput>(mixer_, [this] { return ClockMs(); }, std::move(device), true);
+    audio_ = std::make_unique<AudioOutput>(mixer_, [this] { return ClockMs(); }, std::move(device), threads_);
 }
 
 SdlBackend::~SdlBackend() {
@@ -281,8 +281,10 @@ void SdlBackend::PumpEvents() {
     // Asked once a pass of whichever loop runs (and by a wait for a key), never per query.
     audio_->Poll();
     mixer_->Refill();
-    if (worker_)
+    if (worker_) {
+        worker_->Step();
         if (std::string failure = worker_->TakeFailure(); !failure.empty()) throw AssetError(failure);
+    }
     if (!videoStarted_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -506,7 +508,7 @@ void SdlBackend::DrawPieces(const SdlFrame& frame, SDL_Texture* texture, const F
 void SdlBackend::DecodeSound(const std::shared_ptr<SoundData>& data, const std::string& name,
                              const unsigned char* bytes, std::size_t size, bool streamed) {
     if (!worker_) {
-        worker_ = std::make_unique<SoundWorker>();
+        worker_ = std::make_unique<SoundWorker>(threads_);
         if (framePresented_) worker_->Begin();
     }
     worker_->Enqueue(data, name, bytes, size, streamed);
@@ -531,7 +533,7 @@ int64_t SdlBackend::ClockMs() {
 
 }  // namespace platform
 
-void UseSdlBackend() { platform::SetActiveBackend(std::make_unique<platform::SdlBackend>()); }
+void UseSdlBackend() { platform::SetActiveBackend(platform::MakeWindowBackend()); }
 
 namespace platform {
 

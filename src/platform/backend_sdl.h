@@ -22,7 +22,9 @@ class SdlAudioDevice;
 
 class SdlBackend : public Backend {
 public:
-    SdlBackend();
+    // `threads` false (a web page has none to give): the sounds are decoded and the audio
+    // device opened on the game's own thread, a little at each look at the system.
+    explicit SdlBackend(bool threads = true);
     ~SdlBackend() override;
 
     void SetWindowTitle(const std::string& title) override;
@@ -80,6 +82,7 @@ private:
     std::shared_ptr<SdlRenderer> renderer_;
     std::unique_ptr<AudioOutput> audio_;  // the device opens once the first frame is out
     SdlAudioDevice* audioDevice_ = nullptr;  // owned by audio_
+    bool threads_;
     std::unique_ptr<SoundWorker> worker_;
     bool framePresented_ = false;  // sounds decode and the device opens only once it is out
     std::chrono::steady_clock::time_point firstShown_;  // when the first present returned
@@ -95,5 +98,8 @@ private:
     std::vector<TilePiece> pieces_;        // of the frame being drawn
     static constexpr int kTiledArea = 128 * 128;  // frames this large are drawn tile by tile
 };
+
+// The window backend of this build: an SdlBackend on the desktop.
+std::unique_ptr<Backend> MakeWindowBackend();
 
 }  // namespace platform

@@ -13,7 +13,8 @@ namespace {
 
 struct InUse {
     Settings settings;
-    std::string path;
+    std::string where;
+    SettingSaver save;  // empty: nothing is ever written
 };
 
 InUse& Current() {
@@ -32,9 +33,9 @@ bool ReadFile(const std::string& path, std::string& text) {
 
 void Remember(std::string_view name, std::string_view value) {
     InUse& current = Current();
-    if (current.path.empty()) return;
-    if (!SaveSetting(current.path, name, value))
-        std::fprintf(stderr, "Quendravox: could not write the settings file %s\n", current.path.c_str());
+    if (!current.save) return;
+    if (!current.save(name, value))
+        std::fprintf(stderr, "Quendravox: could not write %s\n", current.where.c_str());
 }
 
 }  // namespace
@@ -48,10 +49,14 @@ std::string SettingsPathFor(const char* xdgConfigHome, const char* home) {
 Settings LoadSettings(const std::string& path, std::FILE* warnings) {
     std::string text;
     if (path.empty() || !ReadFile(path, text)) return Settings();
+    return SettingsFromText(text, path, warnings);
+}
+
+Settings SettingsFromText(std::string_view text, const std::string& where, std::FILE* warnings) {
     std::vector<SettingsWarning> found;
     Settings settings = ParseSettings(text, found);
     for (const SettingsWarning& warning : found)
-        std::fprintf(warnings, "Quendravox: %s:%d: %s\n", path.c_str(), warning.line, warning.message.c_str());
+        std::fprintf(warnings, "Quendravox: %s:%d: %s\n", where.c_str(), warning.line, warning.message.c_str());
     return settings;
 }
 
@@ -77,7 +82,16 @@ bool SaveSetting(const std::string& path, std::string_view name, std::string_vie
     return false;
 }
 
-void UseSettings(const Settings& settings, const std::string& path) { Current() = {settings, path}; }
+void UseSettings(const Settings& settings, const std::string& path) {
+    SettingSaver save;
+    if (!path.empty())
+        save = [path](std::string_view name, std::string_view value) { return SaveSetting(path, name, value); };
+    UseSettings(settings, "the settings file " + path, std::move(save));
+}
+
+void UseSettings(const Settings& settings, const std::string& where, SettingSaver save) {
+    Current() = {settings, where, std::move(save)};
+}
 
 const Settings& ActiveSettings() { return Current().settings; }
 

@@ -4,6 +4,7 @@
 // ever written when the player changes something in the game itself.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,20 @@ Settings LoadSettings(const std::string& path, std::FILE* warnings);
 // half written. False when it could not be written.
 bool SaveSetting(const std::string& path, std::string_view name, std::string_view value);
 
+// The settings in `text`, read as the settings file's; each line not understood is reported on
+// `warnings` as "<where>:<line>: <what is wrong>".
+Settings SettingsFromText(std::string_view text, const std::string& where, std::FILE* warnings);
+
 // The settings this run goes by and the file they came from ("": nothing is ever written).
 // The sounds' loudness takes effect with the next backend made.
 void UseSettings(const Settings& settings, const std::string& path);
+
+// Writes one setting the player changed in the game wherever the settings are kept; false
+// when it could not.
+using SettingSaver = std::function<bool(std::string_view name, std::string_view value)>;
+// The same for settings kept elsewhere than in a file; "could not write <where>" says when
+// a change was lost.
+void UseSettings(const Settings& settings, const std::string& where, SettingSaver save);
 const Settings& ActiveSettings();
 
 // The player changed the window in the game. Written to the file when the file said otherwise.

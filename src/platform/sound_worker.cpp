@@ -28,7 +28,7 @@ void DecodeSoundNow(SoundData& data, const unsigned char* bytes, std::size_t siz
     if (decode) data.samples = stream.DecodeAll();
 }
 
-SoundWorker::SoundWorker() = default;
+SoundWorker::SoundWorker(bool ownThread) : ownThread_(ownThread) {}
 
 SoundWorker::~SoundWorker() {
     {
@@ -55,6 +55,7 @@ void SoundWorker::Begin() {
         if (begun_) return;
         begun_ = true;
     }
+    if (!ownThread_) return;
     // Started only now: a thread alive during start-up would make every stdio and allocation
     // call of the process take locks, the window system's start-up included.
     thread_ = std::thread([this] { Run(); });
@@ -90,22 +91,38 @@ void SoundWorker::Run() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        try {
-            OggStream stream(job.bytes, job.size);
-            if (job.streamed && stream.TotalFrames() > kStreamedAboveFrames) {
-                DecodeSoundNow(*job.data, job.bytes, job.size, true, false);
-            } else {
-                job.data->channels = stream.Channels();
-                job.data->rate = stream.Rate();
-                job.data->samples = stream.DecodeAll(&stopping_);
-            }
-        } catch (const std::exception& e) {
-            // Silent from now on; the game hears of it at its next look at the system.
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (failure_.empty()) failure_ = "cannot decode sound " + job.name + ": " + e.what();
-        }
-        job.data->ready.store(true, std::memory_order_release);
+        Decode(job);
     }
+}
+
+bool SoundWorker::Step() {
+    Job job;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (ownThread_ || !begun_ || jobs_.empty()) return false;
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+    }
+    Decode(job);
+    return true;
+}
+
+void SoundWorker::Decode(Job& job) {
+    try {
+        OggStream stream(job.bytes, job.size);
+        if (job.streamed && stream.TotalFrames() > kStreamedAboveFrames) {
+            DecodeSoundNow(*job.data, job.bytes, job.size, true, false);
+        } else {
+            job.data->channels = stream.Channels();
+            job.data->rate = stream.Rate();
+            job.data->samples = stream.DecodeAll(&stopping_);
+        }
+    } catch (const std::exception& e) {
+        // Silent from now on; the game hears of it at its next look at the system.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (failure_.empty()) failure_ = "cannot decode sound " + job.name + ": " + e.what();
+    }
+    job.data->ready.store(true, std::memory_order_release);
 }
 
 }  // namespace platform

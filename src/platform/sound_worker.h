@@ -3,6 +3,8 @@
 // does not wait for any sound before the first frame, not even for its headers. The thread
 // runs at low priority and is only started when told to (once the first frame is out), so it
 // never competes with the window and the first pictures for the processor.
+// Where there are no threads (a web page), the same queue is worked off one sound at a time
+// on the game's own thread, at each look at the system: never a long stall of a frame.
 
 #include <atomic>
 #include <condition_variable>
@@ -27,7 +29,8 @@ void DecodeSoundNow(SoundData& data, const unsigned char* bytes, std::size_t siz
 
 class SoundWorker {
 public:
-    SoundWorker();
+    // `ownThread` false: nothing is decoded but by Step().
+    explicit SoundWorker(bool ownThread = true);
     ~SoundWorker();  // abandons what is still queued and joins the thread
     SoundWorker(const SoundWorker&) = delete;
     SoundWorker& operator=(const SoundWorker&) = delete;
@@ -35,6 +38,9 @@ public:
     void Enqueue(const std::shared_ptr<SoundData>& data, const std::string& name, const unsigned char* bytes,
                  std::size_t size, bool streamed);
     void Begin();                                             // from now on, decode; once is enough
+    // Without a thread of its own, once begun: decodes the next sound in line, if any, here.
+    // True when one was decoded.
+    bool Step();
     void Prioritise(const std::shared_ptr<SoundData>& data);  // someone waits for it: next in line
     // "cannot decode sound NAME: why" for the first sound whose headers were damaged, once;
     // empty otherwise. The damaged sound stays silent.
@@ -49,10 +55,12 @@ private:
         bool streamed = false;
     };
     void Run();
+    void Decode(Job& job);  // fills the job's sound and marks it ready, or notes the failure
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
+    bool ownThread_;
     bool begun_ = false;
     std::string failure_;
     std::atomic<bool> stopping_{false};

@@ -62,3 +62,38 @@ TEST(SoundWorkerTest, AWorkerThatNeverBeganEndsWithoutDecodingAnything) {
     EXPECT_FALSE(data->ready.load());
     EXPECT_TRUE(data->samples.empty());
 }
+
+// In a web page there are no threads: the queue is worked off by Step(), one sound a call, in
+// the order loaded but for one the game is waiting for, and a damaged one is reported once.
+TEST(SoundWorkerTest, WithoutAThreadEachStepDecodesOneSoundOnTheCallersThread) {
+    const int before = ThreadsOfThisProcess();
+    auto first = std::make_shared<SoundData>();
+    auto wanted = std::make_shared<SoundData>();
+    auto broken = std::make_shared<SoundData>();
+    static const unsigned char kNoOgg[] = "not an ogg stream at all";
+    platform::SoundWorker worker(false);
+    worker.Enqueue(first, "jab", JabSound().bytes, JabSound().size, false);
+    worker.Enqueue(broken, "broken", kNoOgg, sizeof kNoOgg, false);
+    worker.Enqueue(wanted, "jab again", JabSound().bytes, JabSound().size, false);
+    EXPECT_FALSE(worker.Step()) << "decoded before the first frame";
+
+    worker.Begin();
+    EXPECT_EQ(ThreadsOfThisProcess(), before) << "a thread where there are none to be had";
+    worker.Prioritise(wanted);
+    ASSERT_TRUE(worker.Step());
+    EXPECT_TRUE(wanted->ready.load());
+    EXPECT_FALSE(first->ready.load());
+    EXPECT_FALSE(wanted->samples.empty());
+
+    ASSERT_TRUE(worker.Step());
+    EXPECT_TRUE(first->ready.load());
+    EXPECT_EQ(first->samples, wanted->samples);
+    EXPECT_TRUE(worker.TakeFailure().empty());
+
+    ASSERT_TRUE(worker.Step());
+    EXPECT_TRUE(broken->ready.load()) << "a damaged sound would be waited for for ever";
+    EXPECT_TRUE(broken->samples.empty());
+    EXPECT_NE(worker.TakeFailure().find("cannot decode sound broken"), std::string::npos);
+    EXPECT_TRUE(worker.TakeFailure().empty()) << "reported twice";
+    EXPECT_FALSE(worker.Step()) << "nothing left, yet something was decoded";
+}

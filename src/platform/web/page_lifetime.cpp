@@ -1,0 +1,19 @@
+// A page has no stop signals and no display connection to lose: the browser closes the tab.
+
+#include "platform/display_loss.h"
+#include "platform/exit_status.h"
+#include "platform/stop_signals.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+bool StopRequested() { return false; }
+
+void WatchForDisplayLoss() {}
+
+void EndOnLostDisplay() { std::_Exit(ExitStatus::LOST_DISPLAY); }
+
+}  // namespace platform
+
+void InstallStopSignals() {}
