@@ -1,12 +1,9 @@
 #include "platform/player_settings.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <vector>
 
-#include <unistd.h>
+#include "platform/settings_file.h"
 
 namespace platform {
 namespace {
@@ -14,6 +11,7 @@ namespace {
 struct InUse {
     Settings settings;
     std::string path;
+    bool writeFailed = false;  // said once: the player need not hear it at every resize
 };
 
 InUse& Current() {
@@ -23,61 +21,46 @@ InUse& Current() {
 
 bool Given(const char* value) { return value && *value; }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
-
 void Remember(std::string_view name, std::string_view value) {
     InUse& current = Current();
     if (current.path.empty()) return;
-    if (!SaveSetting(current.path, name, value))
-        std::fprintf(stderr, "Quendravox: could not write the settings file %s\n", current.path.c_str());
+    const std::string failure = SaveSetting(current.path, name, value);
+    if (failure.empty() || current.writeFailed) return;
+    current.writeFailed = true;
+    std::fprintf(stderr, "Quendravox: could not write the settings file %s: %s; the change lasts for this run only\n",
+                 current.path.c_str(), failure.c_str());
 }
 
 }  // namespace
 
 std::string SettingsPathFor(const char* xdgConfigHome, const char* home) {
-    if (Given(xdgConfigHome)) return std::string(xdgConfigHome) + "/quendravox/settings";
+    // The desktop's rules: a relative folder there is no folder of settings, and is passed over.
+    if (Given(xdgConfigHome) && std::filesystem::path(xdgConfigHome).is_absolute())
+        return std::string(xdgConfigHome) + "/quendravox/settings";
     if (Given(home)) return std::string(home) + "/.config/quendravox/settings";
     return "";
 }
 
 Settings LoadSettings(const std::string& path, std::FILE* warnings) {
-    std::string text;
-    if (path.empty() || !ReadFile(path, text)) return Settings();
+    if (path.empty()) return Settings();
+    const FileRead read = ReadSettingsFile(path);
+    // No file is the defaults, and nothing to say; a link to no file is a file gone missing.
+    std::error_code error;
+    if (read.fault == FileFault::MISSING && !std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+        return Settings();
+    if (read.fault != FileFault::NONE) {
+        std::fprintf(warnings, "Quendravox: cannot read the settings file %s: %s; using the defaults\n", path.c_str(),
+                     read.why.c_str());
+        return Settings();
+    }
     std::vector<SettingsWarning> found;
-    Settings settings = ParseSettings(text, found);
+    Settings settings = ParseSettings(read.text, found);
     for (const SettingsWarning& warning : found)
         std::fprintf(warnings, "Quendravox: %s:%d: %s\n", path.c_str(), warning.line, warning.message.c_str());
     return settings;
 }
 
-bool SaveSetting(const std::string& path, std::string_view name, std::string_view value) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
-    std::string text;
-    ReadFile(path, text);  // none yet: a file with this one line
-    const std::string temporary = path + ".new-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << WithSetting(text, name, value);
-        out.flush();
-        if (!out) {
-            fs::remove(temporary, error);
-            return false;
-        }
-    }
-    fs::rename(temporary, path, error);
-    if (!error) return true;
-    fs::remove(temporary, error);
-    return false;
-}
-
-void UseSettings(const Settings& settings, const std::string& path) { Current() = {settings, path}; }
+void UseSettings(const Settings& settings, const std::string& path) { Current() = {settings, path, false}; }
 
 const Settings& ActiveSettings() { return Current().settings; }
 

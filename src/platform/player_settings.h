@@ -11,25 +11,23 @@
 
 namespace platform {
 
-// Where the file is for these two environment variables (either may be null or empty); "" when
-// neither says where.
+// Where the file is for these two environment variables (either may be null or empty; a
+// relative XDG_CONFIG_HOME counts as none); "" when neither says where.
 std::string SettingsPathFor(const char* xdgConfigHome, const char* home);
 
 // The settings in the file at `path`; the defaults, silently, when there is none. Each line not
-// understood is reported on `warnings` as "<path>:<line>: <what is wrong>".
+// understood is reported on `warnings` as "<path>:<line>: <what is wrong>"; a file that cannot
+// be read (a folder, a FIFO, a file too large or not the player's to read) is one line there,
+// and the defaults.
 Settings LoadSettings(const std::string& path, std::FILE* warnings);
-
-// Sets one setting in the file and keeps every other line, making the folder if need be. The
-// new text goes into a file beside it that is then renamed over it, so the file is never seen
-// half written. False when it could not be written.
-bool SaveSetting(const std::string& path, std::string_view name, std::string_view value);
 
 // The settings this run goes by and the file they came from ("": nothing is ever written).
 // The sounds' loudness takes effect with the next backend made.
 void UseSettings(const Settings& settings, const std::string& path);
 const Settings& ActiveSettings();
 
-// The player changed the window in the game. Written to the file when the file said otherwise.
+// The player changed the window in the game. Written to the file when the file said otherwise
+// (platform/settings_file.h); the first write that fails says so on stderr, once.
 void RememberFullscreen(bool fullscreen);
 void RememberWindowScale(int scale);
 
