@@ -5,6 +5,8 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <vector>
 #endif
 
 namespace platform {
@@ -15,25 +17,34 @@ namespace {
 
 constexpr long kMostAtomsRead = 1024;  // a window manager supports a few hundred hints at most
 
-// Whether the window manager lists `hint` among the hints it supports, on the root window.
-bool WindowManagerSupports(Display* display, const char* hint) {
-    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
-    const Atom wanted = XInternAtom(display, hint, True);
-    if (supported == None || wanted == None) return false;  // never named by anyone on this display
-    Atom type = None;
+// The values of the root window's property `name`, of type `type`, as 32-bit items.
+std::vector<unsigned long> RootProperty(Display* display, const char* name, Atom type) {
+    std::vector<unsigned long> values;
+    const Atom property = XInternAtom(display, name, True);
+    if (property == None) return values;  // never named by anyone on this display
+    Atom gotType = None;
     int format = 0;
     unsigned long count = 0, left = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, kMostAtomsRead, False, XA_ATOM, &type,
-                           &format, &count, &left, &data) != Success)
-        return false;
-    bool found = false;
-    if (data && type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == wanted;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, kMostAtomsRead, False, type, &gotType,
+                           &format, &count, &left, &data) == Success &&
+        data && gotType == type && format == 32) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        values.assign(items, items + count);
     }
     if (data) XFree(data);
-    return found;
+    return values;
+}
+
+// A window manager of today announces itself on the root window, then lists what it supports
+// there; fullscreen is granted by one that has done either (a game started with the desktop
+// may ask between the two).
+bool WindowManagerGrantsFullscreen(Display* display) {
+    if (!RootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty()) return true;
+    const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    for (unsigned long hint : RootProperty(display, "_NET_SUPPORTED", XA_ATOM))
+        if (fullscreen != None && hint == fullscreen) return true;
+    return false;
 }
 
 }  // namespace
@@ -42,7 +53,7 @@ bool FullscreenCanBeGranted(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    return WindowManagerSupports(info.info.x11.display, "_NET_WM_STATE_FULLSCREEN");
+    return WindowManagerGrantsFullscreen(info.info.x11.display);
 }
 
 #else
