@@ -94,7 +94,6 @@ bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string
     return false;
 }
 
-
 // What the command line named, beyond what CommandLine keeps.
 struct Given {
     std::string_view autopilotNumber;  // --seed or --step, the first of them given

@@ -164,6 +164,24 @@ TEST_F(SettingsOnDisk, WhateverIsAtThePathTheGameSaysSoOnceGoesOnAndLeavesItWhol
     }
 }
 
+TEST_F(SettingsOnDisk, AFileThatBecomesAFolderDuringPlayIsSaidOnceAndPlayGoesOn) {
+    const fs::path file = dir / "settings";
+    writeFile(file, "window_scale = 2\n");
+    std::FILE* warnings = std::tmpfile();
+    platform::UseSettings(platform::LoadSettings(file.string(), warnings), file.string());
+    EXPECT_EQ(contentsOf(warnings), "");
+    fs::remove(file);
+    fs::create_directories(file / "inside");
+    const std::string said = stderrOf([] {
+        platform::RememberWindowScale(3);
+        platform::RememberFullscreen(true);
+    });
+    platform::UseSettings(Settings(), "");
+    EXPECT_EQ(said, "Quendravox: could not write the settings file " + file.string() +
+                        ": it is a folder; the change lasts for this run only\n");
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+}
+
 TEST_F(SettingsOnDisk, OnAFullDiskTheFileStaysWhole) {
     const fs::path disk = dir / "disk";
     fs::create_directories(disk);
