@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/quoted_text.h"
 #include "platform/settings.h"
 #include "platform/whole_number.h"
 
@@ -36,6 +37,8 @@ constexpr std::string_view kWindowScale = "--window-scale";
 constexpr std::string_view kSeed = "--seed";
 constexpr std::string_view kTimingLog = "--timing-log";
 constexpr std::string_view kStep = "--step";
+constexpr std::string_view kRecord = "--record";
+constexpr std::string_view kReplay = "--replay";
 constexpr int kLongestStepMs = 100;
 
 struct NamedStart {
@@ -91,77 +94,120 @@ bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string
     return false;
 }
 
+// What the command line named, beyond what CommandLine keeps.
+struct Given {
+    std::string_view autopilotNumber;  // --seed or --step, the first of them given
+    bool startRoom = false;
+};
+
+std::string quotedValue(bool missing, std::string_view value) {
+    return missing ? std::string() : ", not " + platform::QuotedText(value);
+}
+
+// A file for --record or --replay: given once, and not another option.
+void takeFile(std::string_view option, std::string_view value, bool missing, std::string& into, std::string& error) {
+    if (!into.empty()) error = std::string(option) + " is given twice";
+    else if (missing || value.empty() || value.starts_with("--")) error = std::string(option) + " needs a file name";
+    else into = std::string(value);
+}
+
+// Reads the option at args[i] (and its value, moving i past it); a fault goes into line.error.
+void readOption(const std::vector<std::string>& args, std::size_t& i, CommandLine& line, Given& given) {
+    const std::string_view arg = args[i];
+    std::string_view value;
+    bool missing = false;
+    if (arg == "--help" || arg == "-h") {
+        line.help = true;
+    } else if (arg == "--version") {
+        line.version = true;
+    } else if (arg == "--fullscreen") {
+        line.fullscreen = true;
+    } else if (arg == "--demo") {
+        line.demo = true;
+    } else if (arg == "--loop") {
+        line.loop = true;
+    } else if (arg == "--autopilot") {
+        line.autopilot = true;
+    } else if (arg == "--headless") {
+        line.headless = true;
+    } else if (takeValue(args, i, kSeed, value, missing)) {
+        if (missing || !platform::ParseWholeNumber(value, 0, 2147483647, line.seed))
+            line.error = "--seed needs a whole number of 0 or more" + quotedValue(missing, value);
+        if (given.autopilotNumber.empty()) given.autopilotNumber = kSeed;
+    } else if (takeValue(args, i, kStep, value, missing)) {
+        if (missing || !platform::ParseWholeNumber(value, 1, kLongestStepMs, line.stepMs))
+            line.error = "--step needs a whole number of ms from 1 to 100" + quotedValue(missing, value);
+        if (given.autopilotNumber.empty()) given.autopilotNumber = kStep;
+    } else if (takeValue(args, i, kTimingLog, value, missing)) {
+        if (missing || value.empty()) line.error = "--timing-log needs a file to write to";
+        else line.timingLog = std::string(value);
+    } else if (takeValue(args, i, kRecord, value, missing)) {
+        takeFile(kRecord, value, missing, line.recordTo, line.error);
+    } else if (takeValue(args, i, kReplay, value, missing)) {
+        takeFile(kReplay, value, missing, line.replayFrom, line.error);
+    } else if (takeValue(args, i, kStartRoom, value, missing)) {
+        given.startRoom = true;
+        if (missing) line.error = "--start-room needs a room: " + roomNames();
+        else if (!startInRoom(value, line.start))
+            line.error = "no room called " + platform::QuotedText(value) + "; the rooms are " + roomNames();
+    } else if (takeValue(args, i, kWindowScale, value, missing)) {
+        constexpr int kLargest = platform::kLargestWindowScale;
+        if (missing || !platform::ParseWholeNumber(value, 1, kLargest, line.windowScale)) {
+            line.error = "--window-scale needs a whole number from 1 to " + std::to_string(kLargest) +
+                         quotedValue(missing, value);
+            line.windowScale = 0;
+        }
+    } else {
+        line.error = "unknown option " + platform::QuotedText(arg);
+        line.showUsage = true;
+    }
+}
+
+std::string notTogether(std::string_view one, std::string_view other) {
+    return std::string(one) + " and " + std::string(other) + " do not go together";
+}
+
+// One line about options that do not go together; "" when all do.
+std::string conflictIn(const CommandLine& line, const Given& given) {
+    // The ways of playing: one at a time.
+    std::vector<std::string_view> ways;
+    if (line.demo) ways.push_back("--demo");
+    if (line.autopilot) ways.push_back("--autopilot");
+    if (!line.recordTo.empty()) ways.push_back(kRecord);
+    if (!line.replayFrom.empty()) ways.push_back(kReplay);
+    if (ways.size() > 1) return notTogether(ways[0], ways[1]);
+    const std::string_view way = ways.empty() ? std::string_view() : ways[0];
+
+    // Options that change one way of playing, and mean nothing to the others.
+    struct Needs {
+        std::string_view option;
+        bool given;
+        std::string_view way, usage;
+    };
+    const Needs needs[] = {
+        {"--loop", line.loop, "--demo", "--demo"},
+        {given.autopilotNumber, !given.autopilotNumber.empty(), "--autopilot", "--autopilot"},
+        {"--headless", line.headless, kReplay, "--replay FILE"},
+    };
+    for (const Needs& n : needs)
+        if (n.given && way != n.way)
+            return std::string(n.option) + " goes with " + std::string(n.usage) +
+                   (way.empty() ? std::string() : ", not " + std::string(way));
+
+    // The timing log measures the window's frames, and a recording begins where every game does.
+    const bool recordsOrReplays = !line.recordTo.empty() || !line.replayFrom.empty();
+    if (!line.timingLog.empty() && (line.autopilot || recordsOrReplays)) return notTogether(kTimingLog, way);
+    if (given.startRoom && recordsOrReplays) return notTogether(kStartRoom, way);
+    return "";
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
-    bool numbersGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        std::string_view value;
-        bool missing = false;
-        if (arg == "--help" || arg == "-h") {
-            line.help = true;
-        } else if (arg == "--version") {
-            line.version = true;
-        } else if (arg == "--fullscreen") {
-            line.fullscreen = true;
-        } else if (arg == "--demo") {
-            line.demo = true;
-        } else if (arg == "--loop") {
-            line.loop = true;
-        } else if (arg == "--autopilot") {
-            line.autopilot = true;
-        } else if (takeValue(args, i, kSeed, value, missing)) {
-            if (missing || !platform::ParseWholeNumber(value, 0, 2147483647, line.seed)) {
-                line.error = "--seed needs a whole number of 0 or more" +
-                             (missing ? std::string() : ", not \"" + std::string(value) + "\"");
-                return line;
-            }
-            numbersGiven = true;
-        } else if (takeValue(args, i, kStep, value, missing)) {
-            if (missing || !platform::ParseWholeNumber(value, 1, kLongestStepMs, line.stepMs)) {
-                line.error = "--step needs a whole number of ms from 1 to 100" +
-                             (missing ? std::string() : ", not \"" + std::string(value) + "\"");
-                return line;
-            }
-            numbersGiven = true;
-        } else if (takeValue(args, i, kTimingLog, value, missing)) {
-            if (missing || value.empty()) {
-                line.error = "--timing-log needs a file to write to";
-                return line;
-            }
-            line.timingLog = std::string(value);
-        } else if (arg == "--headless") {
-            // goes with --replay FILE
-        } else if (arg == "--record" || arg == "--replay") {
-            if (i + 1 < args.size()) ++i;  // the file; the replay command checks it
-        } else if (takeValue(args, i, kStartRoom, value, missing)) {
-            if (missing) {
-                line.error = "--start-room needs a room: " + roomNames();
-                return line;
-            }
-            if (!startInRoom(value, line.start)) {
-                line.error = "no room called \"" + std::string(value) + "\"; the rooms are " + roomNames();
-                return line;
-            }
-        } else if (takeValue(args, i, kWindowScale, value, missing)) {
-            constexpr int kLargest = platform::kLargestWindowScale;
-            if (missing || !platform::ParseWholeNumber(value, 1, kLargest, line.windowScale)) {
-                line.error = "--window-scale needs a whole number from 1 to " + std::to_string(kLargest) +
-                             (missing ? std::string() : ", not \"" + std::string(value) + "\"");
-                line.windowScale = 0;
-                return line;
-            }
-        } else {
-            line.error = "unknown option \"" + std::string(arg) + "\"";
-            line.showUsage = true;
-            return line;
-        }
-    }
-    if (line.demo && line.autopilot) line.error = "--demo plays in the window, --autopilot without one: pick one";
-    else if (numbersGiven && !line.autopilot) line.error = "--seed and --step go with --autopilot";
-    else if (line.loop && !line.demo) line.error = "--loop goes with --demo";
+    Given given;
+    for (std::size_t i = 0; i < args.size() && line.error.empty(); ++i) readOption(args, i, line, given);
+    if (line.error.empty()) line.error = conflictIn(line, given);
     return line;
 }
 

@@ -21,10 +21,13 @@ struct CommandLine {
     int seed = 1;             // --seed: random numbers of an --autopilot game
     int stepMs = 16;          // --step: ms of program time per logic step of an --autopilot game
     std::string timingLog;    // --timing-log FILE: write how fast the game ran into FILE at its end
+    std::string recordTo;     // --record FILE: play in the window and record the game into FILE
+    std::string replayFrom;   // --replay FILE: watch the game recorded in FILE again
+    bool headless = false;    // --headless: with --replay, without a window, as fast as it goes
 };
 
-// `args`: the arguments after the program's name. Options of record and replay (--record,
-// --replay, --headless) are accepted here and carried out by the replay command.
+// `args`: the arguments after the program's name. Every option that takes a value takes it as
+// "--name VALUE" or as "--name=VALUE". Options that do not go together are one line of `error`.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // Every option, one line each, ready to print.

@@ -1,5 +1,6 @@
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,30 +13,10 @@
 #include "platform/exit_status.h"
 #include "platform/platform.h"
 
-namespace {
-
-bool recordsOrReplays(const std::vector<std::string>& args) {
-    return std::any_of(args.begin(), args.end(),
-                       [](const std::string& arg) { return arg == "--record" || arg == "--replay" || arg == "--headless"; });
-}
-
-// Record and replay take only their own options; the window's are chosen before.
-std::vector<std::string> withoutWindowOptions(const std::vector<std::string>& args) {
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--fullscreen" || args[i].starts_with("--window-scale=")) continue;
-        if (args[i] == "--window-scale") {
-            ++i;
-            continue;
-        }
-        rest.push_back(args[i]);
-    }
-    return rest;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    // First of all: a stop signal that comes while the program is still starting ends it as
+    // one that comes later does, with status 0.
+    InstallStopSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const CommandLine line = parseCommandLine(args);
     if (!line.error.empty()) {
@@ -53,14 +34,18 @@ int main(int argc, char** argv) {
     }
     UsePlayerSettings();  // the command line wins over the file for this run
     ChooseWindow(line.fullscreen, line.windowScale);
-    if (recordsOrReplays(args)) {
-        InstallStopSignals();
-        return runReplayCommand(withoutWindowOptions(args));
-    }
+    if (!line.recordTo.empty() || !line.replayFrom.empty())
+        return runReplayCommand({line.recordTo, line.replayFrom, line.headless});
     if (line.autopilot) return autopilot::runAutopilotHeadless(line.seed, line.stepMs, line.start);
-    if (!line.timingLog.empty()) timing::Open(line.timingLog);
+    // The log is opened before play, so that a file that cannot be written is said at once.
+    if (!line.timingLog.empty() && !timing::Open(line.timingLog)) {
+        std::fprintf(stderr, "Quendravox: cannot write the timing log %s: %s\n", line.timingLog.c_str(),
+                     std::strerror(errno));
+        return ExitStatus::BAD_COMMAND_LINE;
+    }
     const int status = line.demo ? autopilot::runDemo(line.start, line.loop ? Games::UNTIL_STOPPED : Games::ONE)
                                  : runQuendravox(line.start);
-    if (!timing::Write()) std::fprintf(stderr, "Quendravox: cannot write the timing log %s\n", line.timingLog.c_str());
-    return status;
+    if (timing::Write()) return status;
+    std::fprintf(stderr, "Quendravox: cannot write the timing log %s: %s\n", line.timingLog.c_str(), std::strerror(errno));
+    return status == ExitStatus::NORMAL ? ExitStatus::BAD_COMMAND_LINE : status;
 }

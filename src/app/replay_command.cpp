@@ -14,16 +14,6 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: quendravox [--record FILE | --replay FILE [--headless]]";
-
-void takeFileName(const std::vector<std::string>& args, std::size_t& i, std::string& into) {
-    const std::string& option = args[i];
-    if (!into.empty()) throw CommandLineError(option + " is given twice");
-    if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--"))
-        throw CommandLineError(option + " needs a file name");
-    into = args[++i];
-}
-
 int replayFile(const ReplayOptions& options) {
     Recording recording;
     try {
@@ -56,47 +46,34 @@ int recordFile(const ReplayOptions& options) {
     }
     UseSdlBackend();
     const int64_t seed = ClockMs();  // as the game seeds itself: every recording differs
-    bool written = true;
-    const int status = recordGame(seed,
-                                  [&](std::string_view lines) {
-                                      written = std::fwrite(lines.data(), 1, lines.size(), file.get()) == lines.size() &&
-                                                std::fflush(file.get()) == 0 && written;
-                                  },
-                                  [] { return startGame(); });
-    written = std::fclose(file.release()) == 0 && written;
-    if (!written) {
-        std::fprintf(stderr, "Quendravox: the recording %s is incomplete: %s\n", options.recordTo.c_str(),
-                     std::strerror(errno));
-        return status == ExitStatus::NORMAL ? ExitStatus::BAD_COMMAND_LINE : status;
+    int failure = 0;                 // errno of the first write that failed
+    auto write = [&](std::string_view lines) {
+        const bool written =
+            std::fwrite(lines.data(), 1, lines.size(), file.get()) == lines.size() && std::fflush(file.get()) == 0;
+        if (!written && failure == 0) failure = errno;
+    };
+    // The header is written before play begins: a file that takes nothing (a full disk) is
+    // found out before the player has played for nothing.
+    bool played = false;
+    const int status = recordGame(seed, write, [&] {
+        if (failure != 0) return ExitStatus::BAD_COMMAND_LINE;
+        played = true;
+        return startGame();
+    });
+    if (std::fclose(file.release()) != 0 && failure == 0) failure = errno;
+    if (failure == 0) return status;
+    if (!played) {
+        std::fprintf(stderr, "Quendravox: cannot write the recording %s: %s\n", options.recordTo.c_str(),
+                     std::strerror(failure));
+        return ExitStatus::BAD_COMMAND_LINE;
     }
-    return status;
+    std::fprintf(stderr, "Quendravox: the recording %s is incomplete: %s\n", options.recordTo.c_str(),
+                 std::strerror(failure));
+    return status == ExitStatus::NORMAL ? ExitStatus::BAD_COMMAND_LINE : status;
 }
 
 }  // namespace
 
-ReplayOptions parseReplayOptions(const std::vector<std::string>& args) {
-    ReplayOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--record") takeFileName(args, i, options.recordTo);
-        else if (args[i] == "--replay") takeFileName(args, i, options.replayFrom);
-        else if (args[i] == "--headless") options.headless = true;
-        else throw CommandLineError("unknown option \"" + args[i] + "\"");
-    }
-    if (!options.recordTo.empty() && !options.replayFrom.empty())
-        throw CommandLineError("--record and --replay do not go together");
-    if (options.headless && options.replayFrom.empty()) throw CommandLineError("--headless goes with --replay FILE");
-    return options;
-}
-
-int runReplayCommand(const std::vector<std::string>& args) {
-    ReplayOptions options;
-    try {
-        options = parseReplayOptions(args);
-    } catch (const CommandLineError& error) {
-        std::fprintf(stderr, "Quendravox: %s (%s)\n", error.what(), kUsage);
-        return ExitStatus::BAD_COMMAND_LINE;
-    }
-    if (!options.replayFrom.empty()) return replayFile(options);
-    if (!options.recordTo.empty()) return recordFile(options);
-    return runQuendravox();
+int runReplayCommand(const ReplayOptions& options) {
+    return options.replayFrom.empty() ? recordFile(options) : replayFile(options);
 }

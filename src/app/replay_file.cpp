@@ -1,18 +1,23 @@
 #include "app/replay_file.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <limits>
-#include <memory>
+
+#include "platform/bounded_file.h"
+#include "platform/quoted_text.h"
 
 namespace {
 
 constexpr std::string_view kMagic = "quendravox-replay";
 constexpr std::size_t kLongestLine = 200;  // the longest real line is about 50 characters
+// About 160 hours of play; a file larger than this is no recording, and is not read.
+constexpr std::size_t kLargestRecording = 256u * 1024 * 1024;
 constexpr int64_t kLatestClock = int64_t{1} << 53;
+constexpr int64_t kLargestKeyCode = 255;        // the game's virtual keys
+constexpr int64_t kLargestCharacter = 0x10FFFF;  // Unicode's last code point
+constexpr std::size_t kChecksumDigits = 16;     // as the game writes them
 
 struct KindWord {
     std::string_view word;
@@ -66,8 +71,9 @@ bool parseDecimal(std::string_view text, int64_t lowest, int64_t highest, int64_
     return error == std::errc{} && stop == end && out >= lowest && out <= highest;
 }
 
+// Exactly as the game writes a checksum: anything else was never written by it.
 bool parseChecksum(std::string_view text, int64_t& out) {
-    if (text.empty() || text.size() > 16) return false;
+    if (text.size() != kChecksumDigits) return false;
     uint64_t bits = 0;
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, bits, 16);
@@ -76,12 +82,7 @@ bool parseChecksum(std::string_view text, int64_t& out) {
     return true;
 }
 
-std::string quoted(std::string_view text) {
-    std::string out(1, '"');
-    out.append(text);
-    out += '"';
-    return out;
-}
+std::string quoted(std::string_view text) { return platform::QuotedText(text); }
 
 std::string placeName(tape::Position at) {
     return "step " + std::to_string(at.step) + ", poll " + std::to_string(at.poll);
@@ -148,9 +149,10 @@ private:
 
     void readSeed() {
         auto fields = splitFields(line_);
-        const auto lowest = std::numeric_limits<int64_t>::min(), highest = std::numeric_limits<int64_t>::max();
-        if (fields.size() != 2 || fields[0] != "seed" || !parseDecimal(fields[1], lowest, highest, recording_.seed))
-            fail("expected \"seed NUMBER\"");
+        // The game seeds a recording with its clock, which never reads below 0.
+        const auto highest = std::numeric_limits<int64_t>::max();
+        if (fields.size() != 2 || fields[0] != "seed" || !parseDecimal(fields[1], 0, highest, recording_.seed))
+            fail("expected \"seed NUMBER\", a whole number of 0 or more");
     }
 
     void readBody() {
@@ -181,7 +183,6 @@ private:
 
     int64_t readValue(const KindWord& kind, std::string_view text, tape::Position at) {
         int64_t value = 0;
-        const int64_t intLowest = std::numeric_limits<int32_t>::min(), intHighest = std::numeric_limits<int32_t>::max();
         switch (kind.kind) {
         case tape::Kind::CLOCK:
             if (!parseDecimal(text, 0, kLatestClock, value)) fail(quoted(text) + " is not a clock reading in ms");
@@ -193,13 +194,14 @@ private:
         case tape::Kind::KEY_DOWN:
         case tape::Kind::KEY_UP:
         case tape::Kind::KEY_REPEAT:
-            if (!parseDecimal(text, intLowest, intHighest, value)) fail(quoted(text) + " is not a key code");
+            if (!parseDecimal(text, 1, kLargestKeyCode, value))
+                fail(quoted(text) + " is not a key code (1 to " + std::to_string(kLargestKeyCode) + ")");
             return value;
         case tape::Kind::CHAR:
-            if (!parseDecimal(text, 1, intHighest, value)) fail(quoted(text) + " is not a character code");
+            if (!parseDecimal(text, 1, kLargestCharacter, value)) fail(quoted(text) + " is not a character code");
             return value;
         case tape::Kind::CHECK:
-            if (!parseChecksum(text, value)) fail(quoted(text) + " is not a checksum (1 to 16 hex digits)");
+            if (!parseChecksum(text, value)) fail(quoted(text) + " is not a checksum (16 hex digits)");
             if (at.step == 0) fail("a check follows a logic step, and step 0 is none");
             if (at.step == lastCheckStep_) fail("a second check for step " + std::to_string(at.step));
             lastCheckStep_ = at.step;
@@ -213,7 +215,7 @@ private:
 
     void readEnd(tape::Position at, const std::vector<std::string_view>& fields) {
         if (fields.size() != 4 || !parseChecksum(fields[3], recording_.endCheck))
-            fail("expected \"STEP POLL end CHECKSUM\"");
+            fail("expected \"STEP POLL end CHECKSUM\", the checksum in 16 hex digits");
         recording_.ended = true;
         recording_.end = at;
     }
@@ -243,14 +245,16 @@ std::string placeFields(tape::Position at) { return std::to_string(at.step) + " 
 Recording parseRecording(std::string_view text, const std::string& name) { return Parser(text, name).run(); }
 
 Recording readRecordingFile(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) throw ReplayFileError(path + ": cannot open: " + std::strerror(errno));
-    std::string text;
-    char chunk[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
-    if (std::ferror(file.get())) throw ReplayFileError(path + ": cannot read: " + std::strerror(errno));
-    return parseRecording(text, path);
+    // A line of a recording is short: one that goes on is refused as soon as it is read that far,
+    // not after all of it (it may be /dev/zero). The '\r' of a file written on Windows may follow.
+    const platform::FileRead read = platform::ReadBoundedFile(path, {kLargestRecording, kLongestLine + 1});
+    switch (read.fault) {
+    case platform::FileFault::NONE: return parseRecording(read.text, path);
+    case platform::FileFault::LINE_TOO_LONG:
+        throw ReplayFileError(path + ":" + std::to_string(read.line) + ": the line is too long for a replay");
+    case platform::FileFault::TOO_LARGE: throw ReplayFileError(path + ": " + read.why + ", too large for a replay");
+    default: throw ReplayFileError(path + ": cannot open: " + read.why);
+    }
 }
 
 std::string replayHeader(int64_t seed) {

@@ -13,6 +13,7 @@ namespace {
 
 struct Log {
     std::string path;
+    std::FILE* file = nullptr;  // open from Open() to Write()
     double titleMs = -1;
     bool playing = false;
     std::chrono::steady_clock::time_point playStart;
@@ -27,10 +28,15 @@ Log& TheLog() {
 
 }  // namespace
 
-void Open(const std::string& path) {
+bool Open(const std::string& path) {
+    if (TheLog().file) std::fclose(TheLog().file);
     TheLog() = Log{};
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return false;
     TheLog().path = path;
+    TheLog().file = file;
     TimeFramesDrawn();
+    return true;
 }
 
 bool Active() { return !TheLog().path.empty(); }
@@ -53,10 +59,10 @@ void PlayPass() {
 }
 
 bool Write() {
-    const Log& log = TheLog();
-    if (!Active()) return true;
-    std::FILE* file = std::fopen(log.path.c_str(), "w");
-    if (!file) return false;
+    Log& log = TheLog();
+    if (!Active() || !log.file) return true;
+    std::FILE* file = log.file;
+    log.file = nullptr;
     if (log.titleMs >= 0) std::fprintf(file, "title_ms %.2f\n", log.titleMs);
     if (log.playing) {
         const double seconds =

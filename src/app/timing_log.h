@@ -17,11 +17,14 @@
 
 namespace timing {
 
-void Open(const std::string& path);  // from now on, measure; written by Write()
+// From now on, measure; written by Write(). The file is opened (made empty) here, so that one
+// that cannot be written is known before the game; false then, with errno saying why.
+bool Open(const std::string& path);
 bool Active();
 void TitleShown();  // the title's first frame is out
 void PlayPass();    // a pass of the play loop begins
-// Writes the figures; false when FILE cannot be written. Does nothing when not opened.
+// Writes the figures and closes the file; false when they could not be written. Does nothing
+// when not opened, or a second time.
 bool Write();
 
 }  // namespace timing

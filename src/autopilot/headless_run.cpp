@@ -17,6 +17,7 @@
 #include "platform/exit_status.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/stop_signals.h"
 
 namespace autopilot {
 
@@ -98,7 +99,8 @@ int runAutopilotHeadless(int seed, int stepMs, const StartPoint& start) {
     run.start = start;
     run.stepMs = stepMs;
     const double startUp = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return printReport(playHeadless(run), run, seed, stdout, startUp);
+    const int status = printReport(playHeadless(run), run, seed, stdout, startUp);
+    return platform::StopRequested() ? ExitStatus::NORMAL : status;  // stopped, as any run may be
 }
 
 }  // namespace autopilot

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/art_viewport.h"
 #include "platform/display_loss.h"
+#include "platform/fullscreen_grant.h"
 #include "platform/mixer.h"
 #include "platform/png_decode.h"
 #include "platform/player_settings.h"
@@ -205,6 +207,14 @@ bool SdlBackend::HandleWindowKey(const SDL_KeyboardEvent& key) {
         return false;
     if (key.type == SDL_KEYDOWN && !key.repeat && window_) {
         const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        // Asking when nobody grants it would change nothing on the screen, only what SDL
+        // believes of the window, and its size would then go into the settings.
+        if (!FullscreenCanBeGranted(window_)) {
+            if (!fullscreenRefusalSaid_)
+                std::fprintf(stderr, "Quendravox: no window manager here to make the window fullscreen\n");
+            fullscreenRefusalSaid_ = true;
+            return true;
+        }
         if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
             RememberFullscreen(!fullscreen);
     }

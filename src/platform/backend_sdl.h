@@ -77,6 +77,7 @@ private:
     int iconWidth_ = 0, iconHeight_ = 0;
     void ShowIcon();
     bool videoStarted_ = false;
+    bool fullscreenRefusalSaid_ = false;  // no window manager grants fullscreen: said once
     SDL_Window* window_ = nullptr;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // the gamepads plugged in
     std::shared_ptr<SdlRenderer> renderer_;

@@ -1,12 +1,9 @@
 #include "platform/player_settings.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <vector>
 
-#include <unistd.h>
+#include "platform/settings_file.h"
 
 namespace platform {
 namespace {
@@ -14,7 +11,8 @@ namespace {
 struct InUse {
     Settings settings;
     std::string where;
-    SettingSaver save;  // empty: nothing is ever written
+    SettingSaver save;         // empty: nothing is ever written
+    bool writeFailed = false;  // said once: the player need not hear it at every resize
 };
 
 InUse& Current() {
@@ -24,32 +22,39 @@ InUse& Current() {
 
 bool Given(const char* value) { return value && *value; }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
-
 void Remember(std::string_view name, std::string_view value) {
     InUse& current = Current();
     if (!current.save) return;
-    if (!current.save(name, value))
-        std::fprintf(stderr, "Quendravox: could not write %s\n", current.where.c_str());
+    const std::string failure = current.save(name, value);
+    if (failure.empty() || current.writeFailed) return;
+    current.writeFailed = true;
+    std::fprintf(stderr, "Quendravox: could not write %s: %s; the change lasts for this run only\n",
+                 current.where.c_str(), failure.c_str());
 }
 
 }  // namespace
 
 std::string SettingsPathFor(const char* xdgConfigHome, const char* home) {
-    if (Given(xdgConfigHome)) return std::string(xdgConfigHome) + "/quendravox/settings";
+    // The desktop's rules: a relative folder there is no folder of settings, and is passed over.
+    if (Given(xdgConfigHome) && std::filesystem::path(xdgConfigHome).is_absolute())
+        return std::string(xdgConfigHome) + "/quendravox/settings";
     if (Given(home)) return std::string(home) + "/.config/quendravox/settings";
     return "";
 }
 
 Settings LoadSettings(const std::string& path, std::FILE* warnings) {
-    std::string text;
-    if (path.empty() || !ReadFile(path, text)) return Settings();
-    return SettingsFromText(text, path, warnings);
+    if (path.empty()) return Settings();
+    const FileRead read = ReadSettingsFile(path);
+    // No file is the defaults, and nothing to say; a link to no file is a file gone missing.
+    std::error_code error;
+    if (read.fault == FileFault::MISSING && !std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+        return Settings();
+    if (read.fault != FileFault::NONE) {
+        std::fprintf(warnings, "Quendravox: cannot read the settings file %s: %s; using the defaults\n", path.c_str(),
+                     read.why.c_str());
+        return Settings();
+    }
+    return SettingsFromText(read.text, path, warnings);
 }
 
 Settings SettingsFromText(std::string_view text, const std::string& where, std::FILE* warnings) {
@@ -60,28 +65,6 @@ Settings SettingsFromText(std::string_view text, const std::string& where, std::
     return settings;
 }
 
-bool SaveSetting(const std::string& path, std::string_view name, std::string_view value) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
-    std::string text;
-    ReadFile(path, text);  // none yet: a file with this one line
-    const std::string temporary = path + ".new-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << WithSetting(text, name, value);
-        out.flush();
-        if (!out) {
-            fs::remove(temporary, error);
-            return false;
-        }
-    }
-    fs::rename(temporary, path, error);
-    if (!error) return true;
-    fs::remove(temporary, error);
-    return false;
-}
-
 void UseSettings(const Settings& settings, const std::string& path) {
     SettingSaver save;
     if (!path.empty())
@@ -90,7 +73,7 @@ void UseSettings(const Settings& settings, const std::string& path) {
 }
 
 void UseSettings(const Settings& settings, const std::string& where, SettingSaver save) {
-    Current() = {settings, where, std::move(save)};
+    Current() = {settings, where, std::move(save), false};
 }
 
 const Settings& ActiveSettings() { return Current().settings; }

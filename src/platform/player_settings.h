@@ -12,18 +12,15 @@
 
 namespace platform {
 
-// Where the file is for these two environment variables (either may be null or empty); "" when
-// neither says where.
+// Where the file is for these two environment variables (either may be null or empty; a
+// relative XDG_CONFIG_HOME counts as none); "" when neither says where.
 std::string SettingsPathFor(const char* xdgConfigHome, const char* home);
 
 // The settings in the file at `path`; the defaults, silently, when there is none. Each line not
-// understood is reported on `warnings` as "<path>:<line>: <what is wrong>".
+// understood is reported on `warnings` as "<path>:<line>: <what is wrong>"; a file that cannot
+// be read (a folder, a FIFO, a file too large or not the player's to read) is one line there,
+// and the defaults.
 Settings LoadSettings(const std::string& path, std::FILE* warnings);
-
-// Sets one setting in the file and keeps every other line, making the folder if need be. The
-// new text goes into a file beside it that is then renamed over it, so the file is never seen
-// half written. False when it could not be written.
-bool SaveSetting(const std::string& path, std::string_view name, std::string_view value);
 
 // The settings in `text`, read as the settings file's; each line not understood is reported on
 // `warnings` as "<where>:<line>: <what is wrong>".
@@ -33,15 +30,16 @@ Settings SettingsFromText(std::string_view text, const std::string& where, std::
 // The sounds' loudness takes effect with the next backend made.
 void UseSettings(const Settings& settings, const std::string& path);
 
-// Writes one setting the player changed in the game wherever the settings are kept; false
-// when it could not.
-using SettingSaver = std::function<bool(std::string_view name, std::string_view value)>;
-// The same for settings kept elsewhere than in a file; "could not write <where>" says when
-// a change was lost.
+// Writes one setting the player changed in the game wherever the settings are kept; why it
+// could not, or "" when it was written.
+using SettingSaver = std::function<std::string(std::string_view name, std::string_view value)>;
+// The same for settings kept elsewhere than in a file; "could not write <where>" says, once,
+// when a change was lost.
 void UseSettings(const Settings& settings, const std::string& where, SettingSaver save);
 const Settings& ActiveSettings();
 
-// The player changed the window in the game. Written to the file when the file said otherwise.
+// The player changed the window in the game. Written to the file when the file said otherwise
+// (platform/settings_file.h); the first write that fails says so on stderr, once.
 void RememberFullscreen(bool fullscreen);
 void RememberWindowScale(int scale);
 

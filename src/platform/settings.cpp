@@ -1,10 +1,21 @@
 #include "platform/settings.h"
 
+#include <algorithm>
+
 #include "platform/key_names.h"
+#include "platform/quoted_text.h"
 #include "platform/whole_number.h"
 
 namespace platform {
 namespace {
+
+// Some editors begin a UTF-8 file with this mark; it is no part of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
 
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -31,8 +42,7 @@ bool ParseSwitch(std::string_view text, bool& on) {
 // Sets one setting from its text; the reason it could not, or "".
 std::string Apply(Settings& settings, std::string_view name, std::string_view value, int& boundAction) {
     boundAction = -1;
-    std::string quoted(1, '"');
-    quoted.append(value).push_back('"');
+    const std::string quoted = QuotedText(value);
     if (name == "fullscreen") {
         if (!ParseSwitch(value, settings.fullscreen)) return "fullscreen is yes or no, not " + quoted;
     } else if (name == "window_scale") {
@@ -51,19 +61,9 @@ std::string Apply(Settings& settings, std::string_view name, std::string_view va
             boundAction = static_cast<int>(i);
             return "";
         }
-        return "there is no setting called \"" + std::string(name) + "\"";
+        return "there is no setting called " + QuotedText(name);
     }
     return "";
-}
-
-void ResetToDefault(Settings& settings, std::string_view name) {
-    const Settings defaults;
-    if (name == "fullscreen") settings.fullscreen = defaults.fullscreen;
-    if (name == "window_scale") settings.windowScale = defaults.windowScale;
-    if (name == "music_volume") settings.musicVolume = defaults.musicVolume;
-    if (name == "effects_volume") settings.effectsVolume = defaults.effectsVolume;
-    for (std::size_t i = 0; i < kBindableActions.size(); ++i)
-        if (kBindableActions[i].setting == name) settings.keys[i] = defaults.keys[i];
 }
 
 }  // namespace
@@ -80,7 +80,13 @@ int Settings::KeyFor(int gameKey) const {
 
 Settings ParseSettings(std::string_view text, std::vector<SettingsWarning>& warnings) {
     Settings settings;
-    std::array<int, kBindableActions.size()> boundOnLine{};  // 0: the key is the default
+    text = WithoutByteOrderMark(text);
+    const std::size_t firstWarning = warnings.size();
+    // Each action's keys as the lines set them, the last one in force; none: its default key.
+    struct Binding {
+        int line, key;
+    };
+    std::array<std::vector<Binding>, kBindableActions.size()> bindings;
     int lineNumber = 0;
     for (std::size_t start = 0; start < text.size();) {
         auto end = text.find('\n', start);
@@ -101,44 +107,47 @@ Settings ParseSettings(std::string_view text, std::vector<SettingsWarning>& warn
             continue;
         }
         int action = -1;
+        // A line not understood changes nothing: the setting stays as the lines before left it.
         const std::string problem = Apply(settings, name, value, action);
-        if (!problem.empty()) {
-            // The default stands, also over an earlier line that set it well.
-            ResetToDefault(settings, name);
-            for (std::size_t i = 0; i < kBindableActions.size(); ++i)
-                if (kBindableActions[i].setting == name) boundOnLine[i] = 0;
-            warnings.push_back({lineNumber, problem + "; using the default"});
-            continue;
-        }
-        if (action >= 0) boundOnLine[action] = lineNumber;
+        if (!problem.empty()) warnings.push_back({lineNumber, problem + "; the line is ignored"});
+        else if (action >= 0) bindings[action].push_back({lineNumber, settings.keys[action]});
     }
 
     // One key does one thing. Of two actions on one key, the one the file put there last goes
-    // back to its default key, and so on until no two share a key.
+    // back to the key its earlier lines gave it (its default, if none), and so on until no two
+    // share a key.
     const Settings defaults;
+    auto lineOf = [&](std::size_t action) { return bindings[action].empty() ? 0 : bindings[action].back().line; };
     for (;;) {
         int latest = -1;
         for (std::size_t i = 0; i < kBindableActions.size(); ++i) {
-            if (boundOnLine[i] == 0 || (latest >= 0 && boundOnLine[i] < boundOnLine[latest])) continue;
+            if (lineOf(i) == 0 || (latest >= 0 && lineOf(i) < lineOf(latest))) continue;
             for (std::size_t other = 0; other < kBindableActions.size(); ++other)
                 if (other != i && settings.keys[other] == settings.keys[i]) latest = static_cast<int>(i);
         }
         if (latest < 0) break;
         for (std::size_t other = 0; other < kBindableActions.size(); ++other) {
             if (static_cast<int>(other) == latest || settings.keys[other] != settings.keys[latest]) continue;
-            warnings.push_back({boundOnLine[latest], KeyName(settings.keys[latest]) + " already does " +
-                                                         std::string(kBindableActions[other].doing) +
-                                                         "; using the default"});
+            warnings.push_back({lineOf(latest), KeyName(settings.keys[latest]) + " already does " +
+                                                    std::string(kBindableActions[other].doing) +
+                                                    "; the line is ignored"});
             break;
         }
-        settings.keys[latest] = defaults.keys[latest];
-        boundOnLine[latest] = 0;
+        bindings[latest].pop_back();
+        settings.keys[latest] = bindings[latest].empty() ? defaults.keys[latest] : bindings[latest].back().key;
     }
+    std::stable_sort(warnings.begin() + static_cast<std::ptrdiff_t>(firstWarning), warnings.end(),
+                     [](const SettingsWarning& a, const SettingsWarning& b) { return a.line < b.line; });
     return settings;
 }
 
 std::string WithSetting(std::string_view text, std::string_view name, std::string_view value) {
-    const std::string wanted = std::string(name) + " = " + std::string(value);
+    const bool marked = text.starts_with(kByteOrderMark);
+    text = WithoutByteOrderMark(text);
+    const auto firstBreak = text.find('\n');
+    const bool crlf = firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r';
+    const std::string_view lineEnd = crlf ? "\r\n" : "\n";
+
     std::size_t lastStart = std::string_view::npos, lastEnd = 0;
     for (std::size_t start = 0; start < text.size();) {
         auto end = text.find('\n', start);
@@ -149,10 +158,26 @@ std::string WithSetting(std::string_view text, std::string_view name, std::strin
         }
         start = end + 1;
     }
-    std::string result(text);
-    if (lastStart != std::string_view::npos) return result.replace(lastStart, lastEnd - lastStart, wanted);
-    if (!result.empty() && result.back() != '\n') result += '\n';
-    return result + wanted + "\n";
+    std::string result = marked ? std::string(kByteOrderMark) : std::string();
+    const std::string wanted = std::string(name) + " = " + std::string(value);
+    if (lastStart != std::string_view::npos) {
+        std::string_view old = text.substr(lastStart, lastEnd - lastStart);
+        const bool carriageReturn = old.ends_with('\r');
+        if (carriageReturn) old.remove_suffix(1);
+        // The player's comment on the line stays, as far from the value as it was.
+        std::string comment;
+        if (const auto hash = old.find('#'); hash != std::string_view::npos) {
+            const auto spaces = old.find_last_not_of(" \t", hash - 1);
+            if (hash == spaces + 1) comment = ' ';
+            comment.append(old.substr(spaces + 1));
+        }
+        return result.append(text.substr(0, lastStart))
+            .append(wanted + comment + (carriageReturn ? "\r" : ""))
+            .append(text.substr(lastEnd));
+    }
+    result.append(text);
+    if (!text.empty() && text.back() != '\n') result.append(lineEnd);
+    return result.append(wanted).append(lineEnd);
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // The player's settings: window, loudness and the keyboard keys of the game's actions, read from
-// `name = value` lines ('#' starts a comment). A line the game does not understand leaves its
-// setting as it was by default and says why, so a typo never stops the game from starting.
+// `name = value` lines ('#' starts a comment). A line the game does not understand changes
+// nothing (its setting stays as the lines before it left it, or at its default) and says why,
+// so a typo never stops the game from starting.
 
 #include <array>
 #include <string>
@@ -47,14 +48,16 @@ struct Settings {
 
 struct SettingsWarning {
     int line;             // from 1
-    std::string message;  // what is wrong, and that the default stands
+    std::string message;  // what is wrong, and that the line is ignored
 };
 
+// The warnings come in the order of their lines.
 Settings ParseSettings(std::string_view text, std::vector<SettingsWarning>& warnings);
 
 // `text` with the setting `name` set to `value`: the line that sets it is changed in place (the
-// last one, if several do), or a line is added at the end. Every other line, comments included,
-// stays as it was.
+// last one, if several do), keeping its comment and its line end, or a line is added at the end
+// with the file's line ends. Every other line, comments included, stays as it was, and so does
+// a byte-order mark.
 std::string WithSetting(std::string_view text, std::string_view name, std::string_view value);
 
 }  // namespace platform

@@ -73,13 +73,106 @@ TEST(CommandLineTest, AnythingNotUnderstoodIsOneLineNamingIt) {
         {{"--start-room", "monolith", "--loud"}, {"\"--loud\""}},
         {{"--timing-log"}, {"--timing-log", "file"}},
         {{"--timing-log="}, {"--timing-log", "file"}},
+        {{"--replay"}, {"--replay needs a file name"}},
+        {{"--replay="}, {"--replay needs a file name"}},
+        {{"--record", "--headless"}, {"--record needs a file name"}},
+        {{"--record", ""}, {"--record needs a file name"}},
+        {{"--record=--replay=x"}, {"--record needs a file name"}},
+        {{"--replay", "a.qvr", "--replay=b.qvr"}, {"--replay is given twice"}},
+        {{"--fast"}, {"unknown option \"--fast\""}},
+        {{"a.qvr"}, {"unknown option \"a.qvr\""}},
+        // What is quoted is cut short: an argument may be as long as the system allows.
+        {{"--start-room", std::string(128 * 1024, 'x')}, {"\"" + std::string(60, 'x') + "...\""}},
+        {{std::string(128 * 1024, '-')}, {"unknown option \"" + std::string(60, '-') + "...\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
         const CommandLine line = parseCommandLine(c.args);
         ASSERT_NE(line.error, "");
         EXPECT_EQ(line.error.find('\n'), std::string::npos);
+        EXPECT_LT(line.error.size(), 300u);
         for (const std::string& word : c.mentions) EXPECT_NE(line.error.find(word), std::string::npos) << line.error;
+    }
+}
+
+TEST(CommandLineTest, RecordAndReplayTakeTheirFileEitherWay) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string record, replay;
+        bool headless;
+    };
+    const Case cases[] = {
+        {{"--record", "a.qvr"}, "a.qvr", "", false},
+        {{"--record=a.qvr"}, "a.qvr", "", false},
+        {{"--replay", "b.qvr"}, "", "b.qvr", false},
+        {{"--headless", "--replay=b.qvr"}, "", "b.qvr", true},
+        {{"--replay=with=equals.qvr", "--headless"}, "", "with=equals.qvr", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CommandLine line = parseCommandLine(c.args);
+        ASSERT_EQ(line.error, "");
+        EXPECT_EQ(line.recordTo, c.record);
+        EXPECT_EQ(line.replayFrom, c.replay);
+        EXPECT_EQ(line.headless, c.headless);
+    }
+}
+
+TEST(CommandLineTest, EveryOptionThatTakesAValueTakesItAfterAnEqualsSign) {
+    const std::vector<std::string> spaced = {"--autopilot", "--seed", "7", "--step", "5", "--start-room", "caves",
+                                             "--window-scale", "3"};
+    const std::vector<std::string> joined = {"--autopilot", "--seed=7", "--step=5", "--start-room=caves",
+                                             "--window-scale=3"};
+    for (const auto& args : {spaced, joined}) {
+        const CommandLine line = parseCommandLine(args);
+        ASSERT_EQ(line.error, "");
+        EXPECT_EQ(line.seed, 7);
+        EXPECT_EQ(line.stepMs, 5);
+        EXPECT_EQ(line.start.room, Constants::ROOM_CAVES);
+        EXPECT_EQ(line.windowScale, 3);
+    }
+    // Every option the usage lists with a value.
+    const std::string usage = usageText();
+    for (std::size_t at = usage.find("\n  --"); at != std::string::npos; at = usage.find("\n  --", at + 1)) {
+        const std::string entry = usage.substr(at + 3, usage.find("  ", at + 3) - at - 3);
+        const auto space = entry.find(' ');
+        if (space == std::string::npos) continue;
+        SCOPED_TRACE(entry);
+        const CommandLine line = parseCommandLine({entry.substr(0, space) + "=x"});
+        EXPECT_EQ(line.error.find("unknown option"), std::string::npos) << line.error;
+    }
+}
+
+TEST(CommandLineTest, OptionsThatDoNotGoTogetherSaySoInOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--demo", "--autopilot"}, "--demo and --autopilot do not go together"},
+        {{"--autopilot", "--replay", "F"}, "--autopilot and --replay do not go together"},
+        {{"--demo", "--record", "F"}, "--demo and --record do not go together"},
+        {{"--record", "a.qvr", "--replay", "b.qvr"}, "--record and --replay do not go together"},
+        {{"--headless", "--demo"}, "--headless goes with --replay FILE, not --demo"},
+        {{"--headless"}, "--headless goes with --replay FILE"},
+        {{"--record", "a.qvr", "--headless"}, "--headless goes with --replay FILE, not --record"},
+        {{"--loop", "--autopilot"}, "--loop goes with --demo, not --autopilot"},
+        {{"--step", "5", "--seed", "2"}, "--step goes with --autopilot"},
+        {{"--seed", "2", "--replay", "F"}, "--seed goes with --autopilot, not --replay"},
+        // The timing log measures the window's frames: the autopilot has none, and a recording or
+        // replay measures nothing.
+        {{"--autopilot", "--timing-log", "t"}, "--timing-log and --autopilot do not go together"},
+        {{"--timing-log=t", "--record", "F"}, "--timing-log and --record do not go together"},
+        {{"--replay", "F", "--timing-log", "t"}, "--timing-log and --replay do not go together"},
+        // A recording begins where every game does.
+        {{"--start-room", "caves", "--record", "F"}, "--start-room and --record do not go together"},
+        {{"--replay=F", "--start-room=caves"}, "--start-room and --replay do not go together"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        const CommandLine line = parseCommandLine(c.args);
+        EXPECT_EQ(line.error, c.error);
+        EXPECT_FALSE(line.showUsage);
     }
 }
 
@@ -116,6 +209,7 @@ TEST(CommandLineTest, WindowOptionsHelpAndVersionAreReadWithTheOthers) {
         {{"--version"}, false, false, true, 0, Constants::ROOM_DRILLPOD},
         {{"--record", "game.qvr", "--fullscreen"}, true, false, false, 0, Constants::ROOM_DRILLPOD},
         {{"--replay", "game.qvr", "--headless"}, false, false, false, 0, Constants::ROOM_DRILLPOD},
+        {{"--replay=game.qvr", "--window-scale=3"}, false, false, false, 3, Constants::ROOM_DRILLPOD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.front());

@@ -37,7 +37,7 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 [ "$(cat "$settings")" = "$(printf 'window_scale = 3\n# mine\nloudness = 11\nfullscreen = yes')" ] ||
-  fail "after F11 the file reads: $(cat "$settings")"
+  fail "after F11 the file reads: $(cat "$settings") ERR: $(cat "$WORK/game.err")"
 echo "F11: fullscreen = yes added, the player's lines kept"
 
 "$XCLOSE" Quendravox

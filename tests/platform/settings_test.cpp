@@ -1,6 +1,7 @@
 // The player's settings file: what each line means, what a line the game does not understand
-// does (one warning naming the line, that setting stays at its default, the game still starts),
-// where the file lives, and that it is written only when the player changes something in the game.
+// does (one warning naming the line, that setting stays as the lines before it left it, the game
+// still starts), where the file lives, and that it is written only when the player changes
+// something in the game.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "platform/mixer.h"
 #include "platform/player_settings.h"
 #include "platform/settings.h"
+#include "platform/settings_file.h"
 #include "platform/sound_data.h"
 
 namespace fs = std::filesystem;
@@ -100,7 +102,7 @@ TEST(SettingsText, AnEmptyFileMeansThe800x600WindowAndTheGamesOwnKeys) {
         EXPECT_EQ(settings.KeyFor(action.gameKey), action.gameKey) << action.setting;
 }
 
-TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndKeepsTheDefault) {
+TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndChangesNothing) {
     struct Case {
         std::string what, line, mentions;
     };
@@ -124,7 +126,7 @@ TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndKeepsTheDefault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // The setting is first set well, so the default is seen to win over the earlier line.
+        // The setting is first set well, and the wrong line must not undo that.
         const std::string text = "window_scale = 4\nmusic_volume = 30\neffects_volume = 30\nfullscreen = yes\n"
                                  "key_punch = A\nkey_jump = B\nkey_block = C\n# the next line is wrong\n" +
                                  c.line + "\n";
@@ -133,20 +135,15 @@ TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndKeepsTheDefault) {
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(warnings[0].line, 9);
         EXPECT_NE(warnings[0].message.find(c.mentions), std::string::npos) << warnings[0].message;
-        // A line without '=', or with nothing before it, names no setting for sure, and changes none.
-        const bool named = c.line.find('=') != std::string::npos && c.line[0] != '=';
-        EXPECT_NE(warnings[0].message.find(named ? "using the default" : "ignored"), std::string::npos)
-            << warnings[0].message;
+        EXPECT_NE(warnings[0].message.find("the line is ignored"), std::string::npos) << warnings[0].message;
 
-        const Settings defaults;
-        const std::string name = named ? c.line.substr(0, c.line.find_first_of(" =")) : "";
-        EXPECT_EQ(settings.windowScale, name == "window_scale" ? defaults.windowScale : 4);
-        EXPECT_EQ(settings.musicVolume, name == "music_volume" ? defaults.musicVolume : 30);
-        EXPECT_EQ(settings.effectsVolume, name == "effects_volume" ? defaults.effectsVolume : 30);
-        EXPECT_EQ(settings.fullscreen, name != "fullscreen");
-        EXPECT_EQ(settings.KeyFor(Keys::Z), name == "key_punch" ? Keys::Z : 'A');
-        EXPECT_EQ(settings.KeyFor(Keys::S), name == "key_jump" ? Keys::S : 'B');
-        EXPECT_EQ(settings.KeyFor(Keys::X), name == "key_block" ? Keys::X : 'C');
+        EXPECT_EQ(settings.windowScale, 4);
+        EXPECT_EQ(settings.musicVolume, 30);
+        EXPECT_EQ(settings.effectsVolume, 30);
+        EXPECT_TRUE(settings.fullscreen);
+        EXPECT_EQ(settings.KeyFor(Keys::Z), 'A');
+        EXPECT_EQ(settings.KeyFor(Keys::S), 'B');
+        EXPECT_EQ(settings.KeyFor(Keys::X), 'C');
         EXPECT_EQ(settings.KeyFor(Keys::LEFT), Keys::LEFT);
     }
 }
@@ -163,7 +160,11 @@ TEST(SettingsText, NoTwoActionsEverShareAKey) {
         {"onto a key another action keeps", "key_punch = S\n", Keys::Z, Keys::S, {1}},
         {"two lines onto one key: the later goes back", "key_punch = Q\nkey_jump = Q\n", 'Q', Keys::S, {2}},
         // Back at its default, punch takes Z from block, which then goes back too.
-        {"a chain of defaults", "key_jump = Q\nkey_block = Z\nkey_punch = Q\n", Keys::Z, 'Q', {3, 2}},
+        {"a chain of defaults", "key_jump = Q\nkey_block = Z\nkey_punch = Q\n", Keys::Z, 'Q', {2, 3}},
+        // A refused binding leaves the key the earlier line gave.
+        {"back to the earlier line", "key_punch = A\nkey_punch = S\n", 'A', Keys::S, {2}},
+        {"back through two refusals", "key_punch = A\nkey_jump = Q\nkey_punch = Q\nkey_punch = Left\n", 'A', 'Q',
+         {3, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,6 +177,44 @@ TEST(SettingsText, NoTwoActionsEverShareAKey) {
         EXPECT_EQ(lines, c.warnedLines);
         for (std::size_t a = 0; a < settings.keys.size(); ++a)
             for (std::size_t b = a + 1; b < settings.keys.size(); ++b) EXPECT_NE(settings.keys[a], settings.keys[b]);
+    }
+}
+
+TEST(SettingsText, WarningsComeInTheOrderOfTheirLines) {
+    // Line 2 is refused only once every line is read (its key is taken by line 1).
+    std::vector<SettingsWarning> warnings;
+    platform::ParseSettings("key_punch = Q\nkey_jump = Q\nloudness = 3\nkey_block = Banana\n", warnings);
+    std::vector<int> lines;
+    for (const SettingsWarning& warning : warnings) lines.push_back(warning.line);
+    EXPECT_EQ(lines, (std::vector<int>{2, 3, 4}));
+}
+
+TEST(SettingsText, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    std::vector<SettingsWarning> warnings;
+    const Settings settings = platform::ParseSettings("\xEF\xBB\xBFwindow_scale = 3\r\nmusic_volume = 5\r\n", warnings);
+    EXPECT_TRUE(warnings.empty()) << warnings.front().message;
+    EXPECT_EQ(settings.windowScale, 3);
+    EXPECT_EQ(settings.musicVolume, 5);
+}
+
+TEST(SettingsText, AWarningQuotesABadValueShortAndPrintable) {
+    struct Case {
+        std::string what, line, quoted;
+    };
+    const Case cases[] = {
+        {"a huge value", "music_volume = " + std::string(100000, '7'), "\"" + std::string(60, '7') + "...\""},
+        {"a huge name", std::string(5000, 'n') + " = 1", "\"" + std::string(60, 'n') + "...\""},
+        {"a NUL byte", std::string("key_punch = A\0B", 15), "\"A\\x00B\""},
+        {"an escape code", "key_jump = \x1b[2J", "\"\\x1b[2J\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<SettingsWarning> warnings;
+        platform::ParseSettings(c.line + "\n", warnings);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].message.find(c.quoted), std::string::npos) << warnings[0].message;
+        EXPECT_LT(warnings[0].message.size(), 200u);
+        EXPECT_EQ(warnings[0].message.find('\0'), std::string::npos);
     }
 }
 
@@ -202,6 +241,14 @@ TEST(SettingsText, AChangedSettingReplacesItsOwnLineAndLeavesTheRestAlone) {
         {"replaced in place", "fullscreen = no\nkey_punch = A\n", "fullscreen = yes\nkey_punch = A\n"},
         {"the last of two lines counts", "fullscreen=no\nfullscreen = bad\n# x\n", "fullscreen=no\nfullscreen = yes\n# x\n"},
         {"a comment naming it is no setting", "# fullscreen = no\n", "# fullscreen = no\nfullscreen = yes\n"},
+        {"its comment kept", "fullscreen = no   # keep\n", "fullscreen = yes   # keep\n"},
+        {"its comment kept, set apart", "fullscreen = no# keep\n", "fullscreen = yes # keep\n"},
+        {"a CRLF line stays CRLF", "a = 1\r\nfullscreen = no # mine\r\nb = 2\r\n",
+         "a = 1\r\nfullscreen = yes # mine\r\nb = 2\r\n"},
+        {"added to a CRLF file", "music_volume = 20\r\n", "music_volume = 20\r\nfullscreen = yes\r\n"},
+        {"added to a CRLF file without its last line end", "a = 1\r\nb = 2", "a = 1\r\nb = 2\r\nfullscreen = yes\r\n"},
+        {"the byte-order mark kept on the changed line", "\xEF\xBB\xBF" "fullscreen = no\n", "\xEF\xBB\xBF" "fullscreen = yes\n"},
+        {"the byte-order mark kept as a line is added", "\xEF\xBB\xBF# mine\n", "\xEF\xBB\xBF# mine\nfullscreen = yes\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,6 +267,9 @@ TEST(SettingsPlace, TheConfigFolderOfTheDesktopElseTheOneInHome) {
         {"", "/home/p", "/home/p/.config/quendravox/settings"},
         {nullptr, "/home/p", "/home/p/.config/quendravox/settings"},
         {nullptr, nullptr, ""},
+        // A relative folder is no place the desktop means; it would depend on where the game started.
+        {"relcfg", "/home/p", "/home/p/.config/quendravox/settings"},
+        {"./x", nullptr, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::SettingsPathFor(c.xdg, c.home), c.path);
 }
@@ -286,7 +336,7 @@ TEST_F(SettingsFileTest, WithoutAPlaceForTheFileNothingIsWrittenAnywhere) {
 
 TEST_F(SettingsFileTest, AFolderThatCannotBeMadeFailsTheWriteCleanly) {
     writeFile(dir / "blocked", "a file where the folder would be");
-    EXPECT_FALSE(platform::SaveSetting((dir / "blocked" / "settings").string(), "fullscreen", "yes"));
+    EXPECT_NE(platform::SaveSetting((dir / "blocked" / "settings").string(), "fullscreen", "yes"), "");
     EXPECT_EQ(readFile(dir / "blocked"), "a file where the folder would be");
 }
 
