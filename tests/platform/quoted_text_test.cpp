@@ -23,7 +23,7 @@ TEST(QuotedText, ShowsAtMostSixtyCharactersAndEveryByteAsSomethingPrintable) {
         {"exactly sixty", sixty, "\"" + sixty + "\""},
         {"one more is cut", sixty + "b", "\"" + sixty + "...\""},
         {"a hundred thousand", std::string(100000, 'z'), "\"" + std::string(60, 'z') + "...\""},
-        {"cut between characters, not inside one", sixtyOneE, "\"" + sixtyOneE.substr(0, 120) + "...\""},
+        {"cut between characters, not inside one", sixtyOneE, std::string("\"").append(sixtyOneE, 0, 120).append("...\"")},
         {"a NUL byte", std::string("a\0b", 3), "\"a\\x00b\""},
         {"control codes", "\x1b[31m\r\n\x7f", "\"\\x1b[31m\\x0d\\x0a\\x7f\""},
         {"quotes and backslashes", "say \"hi\" \\o/", "\"say \\\"hi\\\" \\\\o/\""},
