@@ -18,6 +18,8 @@ constexpr std::string_view kUsage =
     "  --start-room ROOM      begin play in ROOM: drillpod, graveyard, techtree, wastes, caves or monolith\n"
     "  --fullscreen           play in borderless fullscreen (Alt+Enter or F11 switches at any time)\n"
     "  --window-scale N       a window of N screen pixels per art pixel, 400N x 300N (1 to 8; 2 is 800 x 600)\n"
+    "  --unpaced              do not pace play to the display: a logic step on every pass, as fast as the\n"
+    "                         machine goes, a frame drawn at most every 2 ms (uses a whole core)\n"
     "  --record FILE          play as usual and record the game into FILE\n"
     "  --replay FILE          watch the game recorded in FILE again, in real time\n"
     "  --headless             with --replay FILE: replay without a window, as fast as it goes\n"
@@ -106,6 +108,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.version = true;
         } else if (arg == "--fullscreen") {
             line.fullscreen = true;
+        } else if (arg == "--unpaced") {
+            line.unpaced = true;
         } else if (arg == "--demo") {
             line.demo = true;
         } else if (arg == "--loop") {

@@ -19,11 +19,11 @@ bool recordsOrReplays(const std::vector<std::string>& args) {
                        [](const std::string& arg) { return arg == "--record" || arg == "--replay" || arg == "--headless"; });
 }
 
-// Record and replay take only their own options; the window's are chosen before.
+// Record and replay take only their own options; the window's and the pacing are chosen before.
 std::vector<std::string> withoutWindowOptions(const std::vector<std::string>& args) {
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--fullscreen" || args[i].starts_with("--window-scale=")) continue;
+        if (args[i] == "--fullscreen" || args[i] == "--unpaced" || args[i].starts_with("--window-scale=")) continue;
         if (args[i] == "--window-scale") {
             ++i;
             continue;
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     }
     UsePlayerSettings();  // the command line wins over the file for this run
     ChooseWindow(line.fullscreen, line.windowScale);
+    if (line.unpaced) ChooseFramePacing(FramePacing::UNPACED);
     if (recordsOrReplays(args)) {
         InstallStopSignals();
         return runReplayCommand(withoutWindowOptions(args));

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kMagic = "quendravox-replay";
 constexpr std::size_t kLongestLine = 200;  // the longest real line is about 50 characters
+
+std::string_view pacingWord(FramePacing pacing) { return pacing == FramePacing::DISPLAY ? "display" : "unpaced"; }
 constexpr int64_t kLatestClock = int64_t{1} << 53;
 
 struct KindWord {
@@ -157,6 +159,7 @@ private:
         if (line_.empty() || line_.front() == '#') return;
         auto fields = splitFields(line_);
         if (fields.empty()) return;
+        if (fields[0] == "pacing") return readPacing(fields);
         if (recording_.ended) fail("nothing may follow the end line");
         if (fields.size() < 3) fail("expected \"STEP POLL WHAT\" and a value");
 
@@ -177,6 +180,15 @@ private:
         tape::Entry entry{at, kind->kind, 0};
         if (wanted == 4) entry.value = readValue(*kind, fields[3], at);
         recording_.entries.push_back(entry);
+    }
+
+    void readPacing(const std::vector<std::string_view>& fields) {
+        if (pacingSeen_ || !recording_.entries.empty() || recording_.ended)
+            fail("the pacing line comes once, right after the seed");
+        pacingSeen_ = true;
+        if (fields.size() == 2 && fields[1] == pacingWord(FramePacing::DISPLAY)) recording_.pacing = FramePacing::DISPLAY;
+        else if (fields.size() == 2 && fields[1] == pacingWord(FramePacing::UNPACED)) recording_.pacing = FramePacing::UNPACED;
+        else fail("expected \"pacing display\" or \"pacing unpaced\"");
     }
 
     int64_t readValue(const KindWord& kind, std::string_view text, tape::Position at) {
@@ -226,6 +238,7 @@ private:
     Recording recording_;
     tape::Position last_;
     bool clockSeen_ = false;
+    bool pacingSeen_ = false;
     int64_t clock_ = 0;
     int64_t lastCheckStep_ = 0;
 };
@@ -253,8 +266,9 @@ Recording readRecordingFile(const std::string& path) {
     return parseRecording(text, path);
 }
 
-std::string replayHeader(int64_t seed) {
-    return std::string(kMagic) + " " + std::to_string(kReplayFormatVersion) + "\nseed " + std::to_string(seed) + "\n";
+std::string replayHeader(int64_t seed, FramePacing pacing) {
+    return std::string(kMagic) + " " + std::to_string(kReplayFormatVersion) + "\nseed " + std::to_string(seed) +
+           "\npacing " + std::string(pacingWord(pacing)) + "\n";
 }
 
 std::string replayLine(const tape::Entry& entry) {

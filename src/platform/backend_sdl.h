@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/alpha_tiles.h"
 #include "platform/sdl_frame.h"
+#include "platform/sdl_frame_pacer.h"
 #include "platform/sound_worker.h"
 
 namespace platform {
@@ -30,8 +31,10 @@ public:
     bool OpenWindow(int width, int height, int depth, int hertz, int flags) override;
     void ClearScreen() override;
     void PresentFrame(int sync) override;
+    SdlFramePacer& Pacer() override { return pacer_; }
+    bool Draws() const override { return !pacer_.Hidden(); }  // nobody sees a minimised window
     void PumpEvents() override;
-    void WaitBetweenPolls() override { SDL_Delay(5); }
+    void WaitBetweenPolls() override { SDL_Delay(pacer_.Hidden() ? kHiddenPollMs : 5); }
     std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
                                          const PictureOrigin& origin) override;
     void KeepPicture(const PictureOrigin& origin, Picture&& picture) override;
@@ -52,6 +55,7 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void HandlePadEvent(const SDL_Event& event);
+    void HandleWindowEvent(Uint8 what);
     bool HandleWindowKey(const SDL_KeyboardEvent& key);  // fullscreen switch: not the game's
     void FitPictureToWindow();
     void RememberWindowSize();  // the player resized the window: its scale goes into the settings
@@ -78,6 +82,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // the gamepads plugged in
     std::shared_ptr<SdlRenderer> renderer_;
+    SdlFramePacer pacer_;
     std::unique_ptr<AudioOutput> audio_;  // the device opens once the first frame is out
     SdlAudioDevice* audioDevice_ = nullptr;  // owned by audio_
     std::unique_ptr<SoundWorker> worker_;
@@ -93,6 +98,7 @@ private:
     double windowScaleX_ = 0, windowScaleY_ = 0;  // window pixels per pixel of the game's screen
     int viewWidth_ = 0, viewHeight_ = 0;  // the picture's rectangle in the window
     std::vector<TilePiece> pieces_;        // of the frame being drawn
+    static constexpr Uint32 kHiddenPollMs = static_cast<Uint32>(SdlFramePacer::kHiddenRestMs);
     static constexpr int kTiledArea = 128 * 128;  // frames this large are drawn tile by tile
 };
 

@@ -38,6 +38,10 @@ std::string Apply(Settings& settings, std::string_view name, std::string_view va
     } else if (name == "window_scale") {
         if (!ParseWholeNumber(value, 1, kLargestWindowScale, settings.windowScale))
             return "window_scale is a whole number from 1 to " + std::to_string(kLargestWindowScale) + ", not " + quoted;
+    } else if (name == "frame_pacing") {
+        if (value == "display") settings.framePacing = FramePacing::DISPLAY;
+        else if (value == "unpaced") settings.framePacing = FramePacing::UNPACED;
+        else return "frame_pacing is display or unpaced, not " + quoted;
     } else if (name == "music_volume" || name == "effects_volume") {
         int& volume = name == "music_volume" ? settings.musicVolume : settings.effectsVolume;
         if (!ParseWholeNumber(value, 0, 100, volume))
@@ -60,6 +64,7 @@ void ResetToDefault(Settings& settings, std::string_view name) {
     const Settings defaults;
     if (name == "fullscreen") settings.fullscreen = defaults.fullscreen;
     if (name == "window_scale") settings.windowScale = defaults.windowScale;
+    if (name == "frame_pacing") settings.framePacing = defaults.framePacing;
     if (name == "music_volume") settings.musicVolume = defaults.musicVolume;
     if (name == "effects_volume") settings.effectsVolume = defaults.effectsVolume;
     for (std::size_t i = 0; i < kBindableActions.size(); ++i)
