@@ -292,6 +292,7 @@ void SdlBackend::PresentFrame(int sync) {
         const Clock::time_point shown = framePresented_ ? timedNow() : Clock::now();
         if (!framePresented_) firstShown_ = shown;
         if (timed) {
+            TimePresent(shown);
             ++drawn_.frames;
             drawn_.seconds += std::chrono::duration<double>(shown - presenting).count();
             if (frameBegun_) drawn_.seconds += std::chrono::duration<double>(drawn - frameBegan_).count();
@@ -309,6 +310,25 @@ void SdlBackend::PresentFrame(int sync) {
         if (videoStarted_) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (worker_) worker_->Begin();
         audio_->OpenInBackground();
+    }
+}
+
+void SdlBackend::TimePresent(std::chrono::steady_clock::time_point shown) {
+    if (drawn_.frames > 0) {
+        const double gap = std::chrono::duration<double, std::milli>(shown - lastShown_).count();
+        if (gap <= PresentGaps::kLongestMs) {
+            ++gaps_.count;
+            gaps_.sumMs += gap;
+            gaps_.sumSquaresMs += gap * gap;
+        } else {
+            ++gaps_.longer;
+        }
+    }
+    lastShown_ = shown;
+    if (keyWaitsForFrame_) {
+        keyWaitsForFrame_ = false;
+        keyFramesShown_.push_back(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(shown.time_since_epoch()).count());
     }
 }
 
@@ -331,6 +351,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         if (key == 0) return;
         if (event.key.repeat) input_.KeyRepeat(key);
         else input_.KeyDown(key);
+        if (timingFrames && !event.key.repeat) keyWaitsForFrame_ = true;
         // Text input carries the printable characters; the control keys type theirs here.
         if (key == 8 || key == 9 || key == 13 || key == 27) input_.TypeChar(TypedCharOfKey(key));
         return;
@@ -634,6 +655,16 @@ void TimeFramesDrawn() { platform::timingFrames = true; }
 FrameDrawing WindowFramesDrawn() {
     platform::SdlBackend* backend = platform::ActiveSdlBackend();
     return backend ? backend->Drawn() : FrameDrawing{};
+}
+
+PresentGaps WindowPresentGaps() {
+    platform::SdlBackend* backend = platform::ActiveSdlBackend();
+    return backend ? backend->Gaps() : PresentGaps{};
+}
+
+std::vector<int64_t> KeyFramesShownNs() {
+    platform::SdlBackend* backend = platform::ActiveSdlBackend();
+    return backend ? backend->KeyFramesShown() : std::vector<int64_t>{};
 }
 
 double MsSinceFirstFrameShown() {

@@ -12,6 +12,7 @@
 
 #include "platform/audio_output.h"
 #include "platform/backend.h"
+#include "platform/present_timing.h"
 #include "platform/alpha_tiles.h"
 #include "platform/sdl_frame.h"
 #include "platform/sdl_frame_pacer.h"
@@ -48,6 +49,8 @@ public:
     bool Capture(std::vector<std::uint32_t>& pixels, int& width, int& height);  // see sdl_capture.h
     std::string RendererName() const;
     const FrameDrawing& Drawn() const { return drawn_; }
+    const PresentGaps& Gaps() const { return gaps_; }
+    const std::vector<int64_t>& KeyFramesShown() const { return keyFramesShown_; }
     SdlRenderer* Textures() { return renderer_.get(); }
     SDL_Window* Window() { return window_; }
     double MsSinceFirstShown() const;
@@ -91,6 +94,11 @@ private:
     bool frameBegun_ = false;  // cleared, not yet presented
     std::chrono::steady_clock::time_point frameBegan_;  // at the clear
     FrameDrawing drawn_;
+    PresentGaps gaps_;
+    std::chrono::steady_clock::time_point lastShown_;
+    bool keyWaitsForFrame_ = false;  // a key was taken in; the next present is the first to show it
+    std::vector<int64_t> keyFramesShown_;
+    void TimePresent(std::chrono::steady_clock::time_point shown);
     std::chrono::steady_clock::time_point clockStart_;
     int64_t clockOffsetMs_ = 0;
     double lastPacedMs_ = -1.0;  // when the previous paced present went out
