@@ -29,7 +29,8 @@ constexpr std::string_view kUsage =
     "  --seed N               with --autopilot: seed the random numbers from N (1 unless given)\n"
     "  --step MS              with --autopilot: MS ms of game time per logic step (1 to 100; 16 unless given)\n"
     "  --timing-log FILE      at the end, write into FILE the ms to the title's first frame, the frames\n"
-    "                         per second of play and the peak memory, one \"name value\" per line\n"
+    "                         per second of play, the CPU it took, how evenly the frames went out, when the\n"
+    "                         frame after each key went out and the peak memory, one \"name value\" per line\n"
     "  --help                 print this list and end\n"
     "  --version              print the version and end\n";
 
