@@ -67,8 +67,8 @@ press z
 reveal=$seconds
 seconds=$(awk -v s="$seconds" 'BEGIN {print s < 8 ? s : 8}')
 echo "cpu_intro_reveal $(measure)"
+sleep "$(awk -v s="$seconds" 'BEGIN {print 10.5 - s}')"
 seconds=$reveal
-sleep 3
 echo "cpu_intro_still $(measure)"
 press s
 echo "cpu_systems_check $(measure)"

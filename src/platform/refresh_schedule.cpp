@@ -1,13 +1,14 @@
 #include "platform/refresh_schedule.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
 
 constexpr int kUnknownRateHz = 60;
 constexpr int kHighestRateHz = 500;  // beyond any display: a reading this high is no rate
-constexpr double kSyncedShare = 0.75;  // of an interval: a present that waited at least this long waited for the display
+constexpr double kOnRefreshMs = 1.5;  // a present this close to a whole number of refreshes after the last came on one
 
 }  // namespace
 
@@ -37,8 +38,12 @@ double RefreshIntervalMs(int hertz) {
 
 bool PresentsWaitForRefresh(const std::vector<double>& gapsMs, double intervalMs) {
     if (gapsMs.empty()) return false;
-    const auto waited = std::count_if(gapsMs.begin(), gapsMs.end(),
-                                      [intervalMs](double gap) { return gap >= kSyncedShare * intervalMs; });
+    // Presents that wait for the display come a whole number of refreshes apart; a renderer that
+    // is only slow takes as long as it takes.
+    const auto waited = std::count_if(gapsMs.begin(), gapsMs.end(), [intervalMs](double gap) {
+        const double refreshes = std::round(gap / intervalMs);
+        return refreshes >= 1 && std::fabs(gap - refreshes * intervalMs) <= kOnRefreshMs;
+    });
     return 2 * waited > static_cast<long>(gapsMs.size());
 }
 

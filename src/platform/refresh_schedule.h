@@ -31,8 +31,9 @@ private:
 double RefreshIntervalMs(int hertz);
 
 // Whether presents really waited for the display's refresh (vertical sync): `gapsMs` are the
-// times between presents made back to back, drawn with no rest. Most of them then last about a
-// refresh interval; a renderer that only claims vertical sync presents far sooner.
+// times between presents made back to back, drawn with no rest. Most of them then last a whole
+// number of refresh intervals; a renderer that only claims vertical sync presents far sooner,
+// and one that is merely slow at uneven times.
 bool PresentsWaitForRefresh(const std::vector<double>& gapsMs, double intervalMs);
 
 }  // namespace platform

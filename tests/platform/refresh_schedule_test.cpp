@@ -47,7 +47,7 @@ TEST(RefreshSchedule, TheDisplaysRateOr60HzWhenItSaysNothingUsable) {
     for (int nonsense : {0, -1, 100000}) EXPECT_NEAR(platform::RefreshIntervalMs(nonsense), 16.6667, 1e-3) << nonsense;
 }
 
-TEST(RefreshSchedule, PresentsWaitForTheRefreshOnlyWhenMostOfThemTookAboutOne) {
+TEST(RefreshSchedule, PresentsWaitForTheRefreshOnlyWhenMostComeOnARefresh) {
     struct Case {
         const char* what;
         std::vector<double> gaps;
@@ -58,6 +58,7 @@ TEST(RefreshSchedule, PresentsWaitForTheRefreshOnlyWhenMostOfThemTookAboutOne) {
         {"one missed refresh among them", {16.7, 33.3, 16.7, 16.6, 16.7, 16.7, 16.7}, true},
         {"back to back: vsync only claimed", {1.2, 1.1, 1.3, 1.2, 1.2, 1.1, 1.2}, false},
         {"a few slow frames do not make vsync", {1.2, 20.0, 1.3, 21.0, 1.2, 1.1, 1.2}, false},
+        {"a slow renderer is no vsync", {40.0, 52.0, 45.0, 61.0, 38.0, 47.0, 55.0}, false},
         {"nothing measured", {}, false},
     };
     for (const Case& c : cases) {
