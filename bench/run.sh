@@ -86,6 +86,8 @@ run_game_title() {  # out-file [env...]
   sleep "$settle"
   env "$@" "$launch" "$game" --window-scale 2 --timing-log "$out" >/dev/null 2>&1 &
   local pid=$!
+  # A busy machine may take more than the usual second to show the window.
+  for _ in $(seq 300); do xdotool search --name '^Quendravox$' >/dev/null 2>&1 && break; sleep 0.1; done
   sleep 2
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" || true
