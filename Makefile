@@ -1,4 +1,4 @@
-# Quendravox: `make run` builds and starts the game, `make test` builds and runs every test.
+# Quendravox: `make run` builds and starts the game alone, `make test` builds and runs every test.
 # Both install the Debian packages they need first.
 
 BUILD      := build
@@ -15,7 +15,10 @@ SOAK_SEEDS    ?= 8
 .PHONY: run test build build-asan deps test-deps fuzz soak soak-long assets contact-sheet bench clean autopilot install package
 .PHONY: web web-run test-web web-deps
 
-run: deps build
+# Only the game itself: a player waits for nothing else.
+run: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j$(JOBS) --target quendravox
 	./$(BUILD)/quendravox
 
 test: deps test-deps build build-asan

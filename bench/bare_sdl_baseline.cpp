@@ -9,15 +9,22 @@
 // size once, so each draw is a 1:1 copy, opaque ones are copied without blending, and the
 // spaces between words are not drawn at all.
 //
-// usage: bare_sdl_baseline DATA-DIR PLAY-SECONDS; prints "name value" lines as the game's
-// --timing-log writes them.
+// Unpaced it draws at most one frame every 2 ms, as the game's unpaced loop does; with `paced`
+// one frame each 1/60 s, sleeping until the next in between, as the game paced to a 60 Hz display
+// without vertical sync does.
+//
+// usage: bare_sdl_baseline DATA-DIR PLAY-SECONDS [paced]; prints "name value" lines as the
+// game's --timing-log writes them.
 
 #include <SDL.h>
 #include <png.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -30,7 +37,16 @@
 namespace {
 
 constexpr int kScale = 2;  // screen pixels per art pixel, as in the game's 800 x 600 window
-constexpr int kDrawIntervalMs = 2;  // the game's shortest time between two drawn frames
+constexpr int kDrawIntervalMs = 2;  // the game's shortest time between two drawn frames, unpaced
+constexpr double kPacedHz = 60;     // paced: the display's rate when it does not say
+
+// Seconds of CPU the whole process (every thread) has used so far.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 struct Sprite {
     SDL_Texture* texture = nullptr;
@@ -157,12 +173,13 @@ void Silence(void*, Uint8* stream, int bytes) { std::memset(stream, 0, static_ca
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bare_sdl_baseline DATA-DIR PLAY-SECONDS\n");
+    if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "paced")) {
+        std::fprintf(stderr, "usage: bare_sdl_baseline DATA-DIR PLAY-SECONDS [paced]\n");
         return 2;
     }
     const std::filesystem::path data = argv[1];
     const double playSeconds = std::atof(argv[2]);
+    const bool paced = argc == 4;
     const std::filesystem::path gfx = data / "Gfx";
 
     // The game's choice of renderer and window surface.
@@ -209,28 +226,51 @@ int main(int argc, char** argv) {
     // one reading of the clock a pass.
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + std::chrono::duration<double>(playSeconds);
+    const double cpuAtStart = CpuSeconds();
     long frames = 0;
     double drawingSeconds = 0;  // from the clear to the end of the present
-    auto now = start;
+    double gapSum = 0, gapSquares = 0;  // between presents, ms
+    auto now = start, lastShown = start;
     long long nextDrawMs = 0;
+    const auto interval = std::chrono::duration<double>(1.0 / kPacedHz);
+    auto nextFrame = start;
     while (true) {
+        if (paced) {
+            std::this_thread::sleep_until(nextFrame);
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}
         now = std::chrono::steady_clock::now();
         if (now >= end) break;
         const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
-        if (ms < nextDrawMs) continue;
+        if (!paced && ms < nextDrawMs) continue;
         nextDrawMs = ms + kDrawIntervalMs;
         DrawPlayFrame(renderer, scene);
-        drawingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+        const auto shown = std::chrono::steady_clock::now();
+        drawingSeconds += std::chrono::duration<double>(shown - now).count();
+        if (frames > 0) {
+            const double gap = std::chrono::duration<double, std::milli>(shown - lastShown).count();
+            gapSum += gap;
+            gapSquares += gap * gap;
+        }
+        lastShown = shown;
         ++frames;
     }
     const double seconds = std::chrono::duration<double>(now - start).count();
+    const double cpu = CpuSeconds() - cpuAtStart;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("title_ms %.2f\nplay_seconds %.3f\nplay_frames %ld\nplay_fps %.2f\n", titleMs, seconds, frames,
                 frames / seconds);
+    std::printf("play_cpu_percent %.2f\n", cpu / seconds * 100.0);
     if (frames > 0) std::printf("play_frame_draw_ms %.4f\n", drawingSeconds * 1000.0 / static_cast<double>(frames));
+    if (frames > 0) std::printf("play_cpu_ms_per_frame %.4f\n", cpu * 1000.0 / static_cast<double>(frames));
+    if (frames > 2) {
+        const double n = static_cast<double>(frames - 1), mean = gapSum / n;
+        std::printf("present_gap_mean_ms %.4f\npresent_gap_sd_ms %.4f\n", mean,
+                    std::sqrt(std::max(0.0, (gapSquares - n * mean * mean) / (n - 1))));
+    }
     std::printf("peak_memory_mb %.1f\n", usage.ru_maxrss / 1024.0);
     SDL_Quit();
     return 0;

@@ -8,8 +8,13 @@
 # left below that ceiling. The title's first frame is timed in runs of its own, many more of
 # them, since most of that time is the window system's start-up, which varies a lot from one
 # start to the next. Every run starts after a pause, on a display and a machine no longer busy
-# with the end of the run before. Then the headless figures of bench/game_bench.cpp, against
-# real time and in absolute ms.
+# with the end of the run before. These runs play unpaced on both sides (the game with
+# --unpaced), at most 500 frames a second. Then runs paced to a 60 Hz display on both sides,
+# for the share of a core play takes and the CPU time of each frame presented (process CPU time,
+# from getrusage, so the figures hold on a busy machine), and how evenly the frames go out; the
+# time from a key pressed in play to the frame that shows it (bench/key_latency.sh); the share of
+# a core of the still screens, the pause and a minimised window (bench/rest_cpu.sh). Then the
+# headless figures of bench/game_bench.cpp, against real time and in absolute ms.
 #
 # usage: bench/run.sh [BUILD-DIR]
 #   BENCH_RUNS           runs of each kind (5 unless given; at least 5 make a median)
@@ -19,6 +24,7 @@
 #   BENCH_MEMORY_SECONDS seconds of play in the one run that finds the game's peak memory, on
 #                        its own renderer choice (300 unless given; 0 leaves it out)
 #   BENCH_SIM_MINUTES    simulated minutes of the headless autopilot game (10 unless given)
+#   BENCH_KEY_PRESSES    keys pressed in each run timing key to frame (40 unless given)
 set -euo pipefail
 build=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,7 +34,7 @@ settle=${BENCH_SETTLE_SECONDS:-1}
 play=${BENCH_PLAY_SECONDS:-10}
 memory_play=${BENCH_MEMORY_SECONDS:-300}
 minutes=${BENCH_SIM_MINUTES:-10}
-cmake --build "$build" --target quendravox game_bench bare_sdl_baseline timed_exec -j"$(nproc)" >/dev/null
+cmake --build "$build" --target quendravox game_bench bare_sdl_baseline timed_exec key_sender -j"$(nproc)" >/dev/null
 game=$build/quendravox
 baseline=$build/bench/bare_sdl_baseline
 launch=$build/bench/timed_exec
@@ -56,20 +62,22 @@ value() { awk -v k="$2" '$1 == k {print $2}' "$1"; }
 # The game: the autopilot presses through the title and the intro (13.5 s), then plays in the
 # Drillpod, and on, game after game (a game takes about two minutes); after the seconds of play
 # asked for it is stopped as a window manager would (SIGTERM).
+game_pacing=--unpaced
 run_game() {  # out-file play-seconds [env...]
   local out=$1 seconds=$2; shift 2
   sleep "$settle"
-  env "$@" "$launch" "$game" --demo --loop --window-scale 2 --timing-log "$out" >/dev/null 2>&1 &
+  env "$@" "$launch" "$game" --demo --loop --window-scale 2 $game_pacing --timing-log "$out" >/dev/null 2>&1 &
   local pid=$!
   sleep "$(awk -v p="$seconds" 'BEGIN {print 14 + p}')"
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" || true
 }
 
+baseline_pacing=""
 run_baseline() {  # out-file [env...]
   local out=$1; shift
   sleep "$settle"
-  env "$@" "$launch" "$baseline" "$root/data" "$play" >"$out"
+  env "$@" "$launch" "$baseline" "$root/data" "$play" $baseline_pacing >"$out"
 }
 
 # The game as a player starts it, waiting on its title; stopped once the title is long out.
@@ -78,6 +86,8 @@ run_game_title() {  # out-file [env...]
   sleep "$settle"
   env "$@" "$launch" "$game" --window-scale 2 --timing-log "$out" >/dev/null 2>&1 &
   local pid=$!
+  # A busy machine may take more than the usual second to show the window.
+  for _ in $(seq 300); do xdotool search --name '^Quendravox$' >/dev/null 2>&1 && break; sleep 0.1; done
   sleep 2
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" || true
@@ -121,7 +131,43 @@ for renderer in default opengl; do
   done
 done
 
+# Paced to the display on both sides, the game as a player runs it.
+game_pacing="" baseline_pacing=paced
+for i in $(seq "$runs"); do
+  b=$work/paced-base-$i g=$work/paced-game-$i
+  run_baseline "$b"
+  run_game "$g" "$play"
+  for k in play_fps play_cpu_percent play_cpu_ms_per_frame present_gap_sd_ms; do
+    [ -n "$(value "$g" $k)" ] || { echo "bench: the game wrote no $k in paced run $i" >&2; exit 1; }
+    echo "paced_game_$k $(value "$g" $k)" >>"$ratios"
+    echo "paced_base_$k $(value "$b" $k)" >>"$ratios"
+  done
+  echo "paced_cpu_frame $(awk -v g="$(value "$g" play_cpu_ms_per_frame)" -v b="$(value "$b" play_cpu_ms_per_frame)" 'BEGIN {print g / b}')" >>"$ratios"
+done
+game_pacing=--unpaced baseline_pacing=""
+for i in $(seq "$runs"); do
+  for k in play_cpu_percent play_cpu_ms_per_frame; do
+    echo "unpaced_game_$k $(value "$work/game-default-$i" $k)" >>"$ratios"
+    echo "unpaced_base_$k $(value "$work/base-default-$i" $k)" >>"$ratios"
+  done
+done
+
+# Key to frame, paced and unpaced, and the still screens.
+for i in $(seq "$runs"); do
+  sleep "$settle"
+  "$root/bench/key_latency.sh" "$build" "$work/keys-paced-$i"
+  sleep "$settle"
+  "$root/bench/key_latency.sh" "$build" "$work/keys-unpaced-$i" --unpaced
+done
+cat "$work"/keys-paced-* | awk '$1 == "key_latency_ms" {print "key_ms_paced", $2}' >>"$ratios"
+cat "$work"/keys-unpaced-* | awk '$1 == "key_latency_ms" {print "key_ms_unpaced", $2}' >>"$ratios"
+for i in $(seq "$runs"); do
+  sleep "$settle"
+  "$root/bench/rest_cpu.sh" "$game" 5 >>"$ratios"
+done
+
 if [ "$memory_play" != 0 ]; then
+  game_pacing=""
   run_game "$work/memory" "$memory_play"
   long=$(value "$work/memory" play_seconds)
   [ -n "$long" ] && awk -v s="$long" -v w="$memory_play" 'BEGIN {exit !(s >= 0.98 * w)}' ||
@@ -158,12 +204,28 @@ line title_default "title's first frame, game/baseline" "<=" 1.2
 line title_opengl "title's first frame on opengl, game/baseline" "<=" 1.2
 line memory_default "peak memory in $play s of play (MB)" "<=" 48
 [ "$memory_play" != 0 ] && line memory_long "peak memory in $long s of play, one run (MB)" "<=" 48
+echo
+echo "paced to a 60 Hz display (the game as a player runs it; the baseline sleeping to each 1/60 s):"
+line paced_game_play_fps "drawn fps in play, paced" ">=" 55
+line paced_game_play_cpu_percent "% of a core in play, paced" "<=" 15
+line paced_cpu_frame "CPU time per frame presented, paced, game/baseline" "<=" 1.1
+line paced_game_present_gap_sd_ms "gaps between presents, standard deviation (ms)" "<=" 1
+line key_ms_paced "key pressed to its frame presented, paced (ms, every press)" "<=" 18.7
+for k in cpu_title cpu_intro_reveal cpu_intro_still cpu_systems_check cpu_pause cpu_minimised; do
+  line "$k" "% of a core: ${k#cpu_}" "<=" 2
+done
+echo
 line headless_x_realtime "headless autopilot game, 1 ms steps, x real time" ">=" 2000
 line headless_frame_ms "headless frame: step + draw + present (ms)" "<=" 0.6
 echo
 echo "absolute figures, median (min-max):"
 for k in game_fps_default base_fps_default game_fps_opengl base_fps_opengl game_draw_ms_default base_draw_ms_default \
          game_draw_ms_opengl base_draw_ms_opengl game_title_default base_title_default \
-         game_title_opengl base_title_opengl base_memory_default memory_opengl headless_sim_s; do
-  printf '  %-22s %s\n' "$k" "$(summary "$k")"
+         game_title_opengl base_title_opengl base_memory_default memory_opengl headless_sim_s \
+         paced_base_play_fps paced_base_play_cpu_percent paced_game_play_cpu_ms_per_frame \
+         paced_base_play_cpu_ms_per_frame paced_base_present_gap_sd_ms unpaced_game_play_cpu_percent \
+         unpaced_base_play_cpu_percent unpaced_game_play_cpu_ms_per_frame unpaced_base_play_cpu_ms_per_frame \
+         key_ms_unpaced cpu_play_still; do
+  printf '  %-36s %s\n' "$k" "$(summary "$k")"
 done
+echo "  load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

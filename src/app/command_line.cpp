@@ -19,6 +19,8 @@ constexpr std::string_view kUsage =
     "  --start-room ROOM      begin play in ROOM: drillpod, graveyard, techtree, wastes, caves or monolith\n"
     "  --fullscreen           play in borderless fullscreen (Alt+Enter or F11 switches at any time)\n"
     "  --window-scale N       a window of N screen pixels per art pixel, 400N x 300N (1 to 8; 2 is 800 x 600)\n"
+    "  --unpaced              do not pace play to the display: a logic step on every pass, as fast as the\n"
+    "                         machine goes, a frame drawn at most every 2 ms (uses a whole core)\n"
     "  --record FILE          play as usual and record the game into FILE\n"
     "  --replay FILE          watch the game recorded in FILE again, in real time\n"
     "  --headless             with --replay FILE: replay without a window, as fast as it goes\n"
@@ -28,7 +30,8 @@ constexpr std::string_view kUsage =
     "  --seed N               with --autopilot: seed the random numbers from N (1 unless given)\n"
     "  --step MS              with --autopilot: MS ms of game time per logic step (1 to 100; 16 unless given)\n"
     "  --timing-log FILE      at the end, write into FILE the ms to the title's first frame, the frames\n"
-    "                         per second of play and the peak memory, one \"name value\" per line\n"
+    "                         per second of play, the CPU it took, how evenly the frames went out, when the\n"
+    "                         frame after each key went out and the peak memory, one \"name value\" per line\n"
     "  --help                 print this list and end\n"
     "  --version              print the version and end\n";
 
@@ -122,6 +125,8 @@ void readOption(const std::vector<std::string>& args, std::size_t& i, CommandLin
         line.version = true;
     } else if (arg == "--fullscreen") {
         line.fullscreen = true;
+    } else if (arg == "--unpaced") {
+        line.unpaced = true;
     } else if (arg == "--demo") {
         line.demo = true;
     } else if (arg == "--loop") {

@@ -13,6 +13,7 @@ struct CommandLine {
     bool version = false;     // --version: print the version and end
     bool fullscreen = false;  // --fullscreen
     int windowScale = 0;      // --window-scale N: screen pixels per art pixel; 0 = as the settings say
+    bool unpaced = false;     // --unpaced: the loop of old, not paced to the display
     std::string error;        // one line saying what was not understood; empty when all was
     bool showUsage = false;   // with `error`: an option the game does not know, so show them all
     bool demo = false;        // --demo: the autopilot plays in the window at real speed

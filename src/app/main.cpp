@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     }
     UsePlayerSettings();  // the command line wins over the file for this run
     ChooseWindow(line.fullscreen, line.windowScale);
+    if (line.unpaced) ChooseFramePacing(FramePacing::UNPACED);
     if (!line.recordTo.empty() || !line.replayFrom.empty())
         return runReplayCommand({line.recordTo, line.replayFrom, line.headless});
     if (line.autopilot) return autopilot::runAutopilotHeadless(line.seed, line.stepMs, line.start);

@@ -42,6 +42,9 @@ void tProgram::run(const StartPoint& start) {
     Sfx::musicChannel->SetPaused(0);
 
     while (true) {
+        // Paced, the pass waits for its frame before it takes in the keys, so that a key shows
+        // in the very frame presented at the end of the pass.
+        if (paced()) WaitForNextFrame();
         if (onPass) onPass();
         // The one look at the window system of this pass: the step, the drawing and the checks
         // below all read the keyboard as it stood here.
@@ -55,25 +58,33 @@ void tProgram::run(const StartPoint& start) {
     }
 }
 
+void tProgram::drawPaused() {
+    ClearScreen();
+    drawRoom();
+    drawWorldObjects();
+    drawRoomForeground();
+    for (ObjectPtr entry : listUi)
+        if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->draw();
+    messages->showMessages();
+    drawPauseScreen();
+    PresentFrame(0);
+}
+
 bool tProgram::doPause() {
     HoldGame(true);
     bool resumed = false;
+    // Nothing moves: the scene is drawn once, and again only when the window asks for it.
+    WindowChanged();
+    drawPaused();
     while (true) {
-        ClearScreen();
-        drawRoom();
-        drawWorldObjects();
-        drawRoomForeground();
-        for (ObjectPtr entry : listUi)
-            if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->draw();
-        messages->showMessages();
-        drawPauseScreen();
-        PresentFrame(-1);  // nothing moves: the screen's own pace is plenty
+        RestAFrame();
         PollEvents();
         if (KeyPresses(Keys::ESCAPE) != 0 || CloseRequested() != 0 || QuitPending()) break;
         if (KeyPresses(Keys::P) != 0) {
             resumed = true;
             break;
         }
+        if (WindowChanged()) drawPaused();
     }
     PauseRequested();  // the window may have lost the keyboard again meanwhile
     HoldGame(false);
@@ -82,9 +93,13 @@ bool tProgram::doPause() {
     return resumed;
 }
 
+bool tProgram::paced() { return ChosenFramePacing() == FramePacing::DISPLAY; }
+
+bool tProgram::frameDue() { return paced() || timerElapsed(flipTimer, 2); }
+
 void tProgram::doStateNormal() {
     update();
-    if (timerElapsed(flipTimer, 2)) {
+    if (frameDue()) {
         ClearScreen();
         draw();
         PresentFrame(0);
@@ -188,9 +203,10 @@ void tProgram::doStatePlayerDied() {
     // Fade the rebuild screen in over the scene as it was when the robot fell.
     float a = 0.0f;
     while (a < 1.0f && !QuitPending()) {
+        if (paced()) WaitForNextFrame();
         Delta::Update();
         a += 1.2f * Delta::Time();
-        if (timerElapsed(flipTimer, 2)) {
+        if (frameDue()) {
             ClearScreen();
             drawRoom();
             drawWorldObjects();
@@ -214,9 +230,10 @@ void tProgram::doStatePlayerDied() {
 
     a = 1.0f;
     while (a >= 0.0f && !QuitPending()) {
+        if (paced()) WaitForNextFrame();
         Delta::Update();
         a -= 1.5f * Delta::Time();
-        if (timerElapsed(flipTimer, 2)) {
+        if (frameDue()) {
             ClearScreen();
             drawRoom();
             list.Sort(true, SortByY);

@@ -48,7 +48,7 @@ public:
     TList listUi;               // drawn over the room foreground: exit arrows, the white flash
     std::shared_ptr<tRoom> room;
     std::shared_ptr<tBattleBot> bot;
-    int32_t flipTimer = 0;      // ms of program time: earliest time the next frame may be drawn
+    int32_t flipTimer = 0;      // ms of program time: earliest time the next frame may be drawn, unpaced
     int32_t state = 0;          // a gamestates value
     std::shared_ptr<tMessenger> messages;
     // Called at the start of every pass of run()'s loop, before the state's work: the
@@ -56,6 +56,11 @@ public:
     std::function<void()> onPass;
 
 private:
+    // Paced to the display, every pass waits for its frame and draws; unpaced, logic runs on
+    // every pass and a pass draws when 2 ms have gone by since the last frame drawn.
+    static bool paced();
+    bool frameDue();
+    void drawPaused();                       // the scene still, dimmed, under the pause's words
     void drawWorldObjects();                 // the player's room only, in the list's order
     void drawRebuildOverlay(float alpha);
     bool isInPlayerRoom(const ObjectPtr& entry) const;

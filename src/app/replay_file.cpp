@@ -14,6 +14,8 @@ constexpr std::string_view kMagic = "quendravox-replay";
 constexpr std::size_t kLongestLine = 200;  // the longest real line is about 50 characters
 // About 160 hours of play; a file larger than this is no recording, and is not read.
 constexpr std::size_t kLargestRecording = 256u * 1024 * 1024;
+
+std::string_view pacingWord(FramePacing pacing) { return pacing == FramePacing::DISPLAY ? "display" : "unpaced"; }
 constexpr int64_t kLatestClock = int64_t{1} << 53;
 constexpr int64_t kLargestKeyCode = 255;        // the game's virtual keys
 constexpr int64_t kLargestCharacter = 0x10FFFF;  // Unicode's last code point
@@ -159,6 +161,7 @@ private:
         if (line_.empty() || line_.front() == '#') return;
         auto fields = splitFields(line_);
         if (fields.empty()) return;
+        if (fields[0] == "pacing") return readPacing(fields);
         if (recording_.ended) fail("nothing may follow the end line");
         if (fields.size() < 3) fail("expected \"STEP POLL WHAT\" and a value");
 
@@ -179,6 +182,15 @@ private:
         tape::Entry entry{at, kind->kind, 0};
         if (wanted == 4) entry.value = readValue(*kind, fields[3], at);
         recording_.entries.push_back(entry);
+    }
+
+    void readPacing(const std::vector<std::string_view>& fields) {
+        if (pacingSeen_ || !recording_.entries.empty() || recording_.ended)
+            fail("the pacing line comes once, right after the seed");
+        pacingSeen_ = true;
+        if (fields.size() == 2 && fields[1] == pacingWord(FramePacing::DISPLAY)) recording_.pacing = FramePacing::DISPLAY;
+        else if (fields.size() == 2 && fields[1] == pacingWord(FramePacing::UNPACED)) recording_.pacing = FramePacing::UNPACED;
+        else fail("expected \"pacing display\" or \"pacing unpaced\"");
     }
 
     int64_t readValue(const KindWord& kind, std::string_view text, tape::Position at) {
@@ -228,6 +240,7 @@ private:
     Recording recording_;
     tape::Position last_;
     bool clockSeen_ = false;
+    bool pacingSeen_ = false;
     int64_t clock_ = 0;
     int64_t lastCheckStep_ = 0;
 };
@@ -257,8 +270,9 @@ Recording readRecordingFile(const std::string& path) {
     }
 }
 
-std::string replayHeader(int64_t seed) {
-    return std::string(kMagic) + " " + std::to_string(kReplayFormatVersion) + "\nseed " + std::to_string(seed) + "\n";
+std::string replayHeader(int64_t seed, FramePacing pacing) {
+    return std::string(kMagic) + " " + std::to_string(kReplayFormatVersion) + "\nseed " + std::to_string(seed) +
+           "\npacing " + std::string(pacingWord(pacing)) + "\n";
 }
 
 std::string replayLine(const tape::Entry& entry) {

@@ -4,6 +4,7 @@
 //
 //   quendravox-replay 2          format and version
 //   seed 745213                  what the random numbers were seeded with
+//   pacing display               the loop it was played on: display or unpaced (unpaced if absent)
 //   0 0 clock 482                STEP POLL clock MS: the clock reads MS from here on
 //   0 212 down 90                STEP POLL down|up|repeat KEY: a key event (virtual-key code)
 //   0 212 char 122               STEP POLL char CODE: a typed character
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/replay_tape.h"
 
 // 2: the keyboard is looked at once a pass of each loop, not at every query of it.
@@ -28,6 +30,7 @@ constexpr int kReplayFormatVersion = 2;
 
 struct Recording {
     int64_t seed = 0;
+    FramePacing pacing = FramePacing::UNPACED;  // recordings from before paced play have no pacing line
     std::vector<tape::Entry> entries;  // clock, input and check lines, in file order
     bool ended = false;                // the end line is there: the recording is whole
     tape::Position end;                // where the game ended; when cut off, its last line
@@ -44,6 +47,6 @@ Recording parseRecording(std::string_view text, const std::string& name);
 Recording readRecordingFile(const std::string& path);
 
 // The lines a recording is written in, each with its newline.
-std::string replayHeader(int64_t seed);
+std::string replayHeader(int64_t seed, FramePacing pacing);
 std::string replayLine(const tape::Entry& entry);
 std::string replayEndLine(tape::Position at, int64_t check);

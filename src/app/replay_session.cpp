@@ -135,7 +135,7 @@ void replayStepEnds() {
 
 int recordGame(int64_t seed, const ReplayOutput& out, const std::function<int()>& game) {
     RecordingWriter writer(out);
-    writer.writeText(replayHeader(seed));
+    writer.writeText(replayHeader(seed, ChosenFramePacing()));
     writer.flush();
 
     struct FlushAtExit {
@@ -159,6 +159,14 @@ ReplayOutcome replayGame(const Recording& recording, bool paced, const std::func
     s.mode = Session::Mode::REPLAY;
     for (const tape::Entry& entry : recording.entries)
         if (entry.kind == tape::Kind::CHECK) s.checks.push_back(entry);
+
+    // The game is played on the loop it was recorded on: paced play draws on every pass, and
+    // drawing puts the world list in depth order, which the logic then follows.
+    struct PacingAsRecorded {
+        FramePacing before = ChosenFramePacing();
+        ~PacingAsRecorded() { ChooseFramePacing(before); }
+    } pacingAsRecorded;
+    ChooseFramePacing(recording.pacing);
 
     ReplayOutcome o;
     try {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/constants.h"
 #include "app/delta.h"
 #include "app/globals.h"
 #include "platform/platform.h"
@@ -15,17 +16,29 @@ ImagePtr screen(const char* name) { return LoadImageFile(std::string("incbin::")
 void drawScreen(const ImagePtr& picture) { DrawImageFrame(picture, 0, 0, 0); }
 
 // Slides the fader down over `picture` until a character is typed (true) or, when `limit` is
-// given, until the fader has passed it (false).
+// given, until the fader has passed it (false). Once the fader is off the screen the picture
+// stands still, and is drawn again only when the window asks for it.
 bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limit) {
     float y = 0.0f;
+    bool still = false;
     Delta::Start();
     while (!QuitPending()) {
-        Delta::Update();
-        ClearScreen();
-        drawScreen(picture);
-        DrawImageFrame(fader, 0, y, 0);
-        y += kFaderSpeed * Delta::Time();
-        PresentFrame(-1);
+        if (!still) {
+            Delta::Update();
+            ClearScreen();
+            drawScreen(picture);
+            DrawImageFrame(fader, 0, y, 0);
+            still = y >= Constants::SCREEN_HEIGHT;
+            y += kFaderSpeed * Delta::Time();
+            PresentFrame(-1);
+        } else {
+            if (WindowChanged()) {
+                ClearScreen();
+                drawScreen(picture);
+                PresentFrame(0);
+            }
+            RestAFrame();
+        }
         PollEvents();
         if (NextTypedChar() != 0) return true;
         if (y > limit) return false;

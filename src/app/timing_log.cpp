@@ -2,11 +2,14 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "app/process_clock.h"
 #include "platform/platform.h"
+#include "platform/present_timing.h"
 
 namespace timing {
 namespace {
@@ -19,7 +22,27 @@ struct Log {
     std::chrono::steady_clock::time_point playStart;
     int64_t framesAtPlayStart = 0;
     FrameDrawing drawnAtPlayStart;
+    double cpuAtPlayStart = 0;  // s of the process's CPU time
+    PresentGaps gapsAtPlayStart;
 };
+
+// Seconds of CPU the whole process (every thread) has used so far.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void writePresentGaps(std::FILE* file, const PresentGaps& now, const PresentGaps& before) {
+    const auto n = static_cast<double>(now.count - before.count);
+    if (n < 2) return;
+    const double sum = now.sumMs - before.sumMs, squares = now.sumSquaresMs - before.sumSquaresMs;
+    const double mean = sum / n;
+    const double variance = std::max(0.0, (squares - n * mean * mean) / (n - 1));
+    std::fprintf(file, "present_gap_mean_ms %.4f\npresent_gap_sd_ms %.4f\npresent_gaps_long %lld\n", mean,
+                 std::sqrt(variance), static_cast<long long>(now.longer - before.longer));
+}
 
 Log& TheLog() {
     static Log log;
@@ -56,6 +79,8 @@ void PlayPass() {
     log.playStart = std::chrono::steady_clock::now();
     log.framesAtPlayStart = FramesPresented();
     log.drawnAtPlayStart = WindowFramesDrawn();
+    log.cpuAtPlayStart = processCpuSeconds();
+    log.gapsAtPlayStart = WindowPresentGaps();
 }
 
 bool Write() {
@@ -70,6 +95,11 @@ bool Write() {
         const int64_t frames = FramesPresented() - log.framesAtPlayStart;
         std::fprintf(file, "play_seconds %.3f\nplay_frames %lld\n", seconds, static_cast<long long>(frames));
         if (seconds > 0) std::fprintf(file, "play_fps %.2f\n", static_cast<double>(frames) / seconds);
+        const double cpu = processCpuSeconds() - log.cpuAtPlayStart;
+        if (seconds > 0) std::fprintf(file, "play_cpu_percent %.2f\n", cpu / seconds * 100.0);
+        if (frames > 0) std::fprintf(file, "play_cpu_ms_per_frame %.4f\n", cpu * 1000.0 / static_cast<double>(frames));
+        writePresentGaps(file, WindowPresentGaps(), log.gapsAtPlayStart);
+        for (int64_t shown : KeyFramesShownNs()) std::fprintf(file, "key_shown_ns %lld\n", static_cast<long long>(shown));
         const FrameDrawing drawn = WindowFramesDrawn();
         const int64_t drawnFrames = drawn.frames - log.drawnAtPlayStart.frames;
         if (drawnFrames > 0) {

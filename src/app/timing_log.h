@@ -7,6 +7,12 @@
 //   play_fps        their rate
 //   play_frame_draw_ms  the mean time one of them took to draw: from the clear to the end of
 //                   its present (what the window can do, below the game's 500 frames a second)
+//   play_cpu_percent      CPU time of the whole process in play, percent of one core
+//   play_cpu_ms_per_frame that CPU time for each frame presented in play
+//   present_gap_mean_ms, present_gap_sd_ms  the gaps between presents in play, up to 50 ms
+//                   each, their mean and standard deviation; present_gaps_long counts longer ones
+//   key_shown_ns    one line for each key pressed on the keyboard: when the first frame drawn
+//                   after the game took it in was presented (steady clock ns)
 //   peak_memory_mb  the most memory the process held at any one time (resident set)
 // Times are read from the monotonic clock; see app/process_clock.h for the start.
 // The looped demo plays game after game in one process: play counts from the first pass of the

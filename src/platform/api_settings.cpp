@@ -12,6 +12,7 @@ void UsePlayerSettings() {
     const platform::Settings settings = platform::LoadSettings(path, stderr);
     platform::UseSettings(settings, path);
     ChooseWindow(settings.fullscreen, settings.windowScale);
+    ChooseFramePacing(settings.framePacing);
 }
 
 std::string KeyNameFor(int gameKey) { return platform::KeyName(platform::ActiveSettings().KeyFor(gameKey)); }

@@ -12,6 +12,7 @@
 #include "platform/clock_hold.h"
 #include "platform/draw_geometry.h"
 #include "platform/draw_state.h"
+#include "platform/frame_pacer.h"
 #include "platform/input_state.h"
 #include "platform/pad_keys.h"
 #include "platform/platform.h"
@@ -57,6 +58,7 @@ public:
     virtual bool OpenWindow(int width, int height, int depth, int hertz, int flags) = 0;
     virtual void ClearScreen() = 0;
     virtual void PresentFrame(int sync) = 0;
+    virtual FramePacer& Pacer() = 0;  // when paced play draws its next frame
 
     // Gamepads: the backend passes on what their buttons and sticks do; the game gets the keys.
     void PadButtonChanged(int pad, PadButton button, bool down);

@@ -14,6 +14,7 @@
 #include "platform/headless_audio_device.h"
 #include "platform/raster.h"
 #include "platform/virtual_clock.h"
+#include "platform/virtual_display_pacer.h"
 
 namespace platform {
 
@@ -35,6 +36,7 @@ public:
     bool OpenWindow(int width, int height, int depth, int hertz, int flags) override;
     void ClearScreen() override;
     void PresentFrame(int sync) override;
+    VirtualDisplayPacer& Pacer() override { return pacer_; }
     void PumpEvents() override;
     void WaitBetweenPolls() override;
     std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
@@ -68,6 +70,7 @@ private:
     void ClearAround(const PixelRect& kept);  // blacks the screen but for `kept`
 
     VirtualClock clock_;
+    VirtualDisplayPacer pacer_{clock_};
     PixelBuffer screen_;
     bool clearPending_ = false;
     int presents_ = 0;

@@ -143,7 +143,8 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight, flags);
     SDL_Renderer* renderer = nullptr;
     if (window_) {
-        // No SDL_RENDERER_PRESENTVSYNC: the play loop paces itself.
+        // No SDL_RENDERER_PRESENTVSYNC yet: the screens before play pace themselves, and paced
+        // play asks for it once it begins (sdl_frame_pacer.h).
         if (accelerated) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -156,6 +157,12 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     }
     renderer_ = std::make_shared<SdlRenderer>();
     renderer_->renderer = renderer;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int hertz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    // The software renderer only pretends to wait for the display; the others may really do.
+    const bool mayWait = ChosenFramePacing() == FramePacing::DISPLAY && RendererName() != "software";
+    pacer_.Begin(renderer, hertz, mayWait);
     gameWidth_ = width;
     gameHeight_ = height;
     SDL_SetWindowMinimumSize(window_, kArtWidth, kArtHeight);
@@ -201,6 +208,25 @@ void SdlBackend::RedrawLastFrame() {
     SDL_RenderPresent(renderer_->renderer);
 }
 
+void SdlBackend::HandleWindowEvent(Uint8 what) {
+    switch (what) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: input_.LoseFocus(); return;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: pacer_.SetHidden(true); return;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: pacer_.SetHidden(false); return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+        pacer_.SetHidden(false);
+        if (what == SDL_WINDOWEVENT_SIZE_CHANGED) RememberWindowSize();
+        RedrawLastFrame();
+        input_.WindowChanged();
+        return;
+    default: return;
+    }
+}
+
 bool SdlBackend::HandleWindowKey(const SDL_KeyboardEvent& key) {
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     if (key.keysym.sym != SDLK_F11 && !(alt && (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER)))
@@ -231,7 +257,7 @@ void SdlBackend::RememberWindowSize() {
 
 void SdlBackend::ClearScreen() {
     drawing_.clear();
-    if (!renderer_) return;
+    if (!renderer_ || pacer_.Hidden()) return;
     if (timingFrames && !frameBegun_) {
         frameBegun_ = true;
         frameBegan_ = std::chrono::steady_clock::now();
@@ -259,14 +285,24 @@ void SdlBackend::PresentFrame(int sync) {
     const bool timed = timingFrames;
     auto timedNow = [timed] { return timed ? Clock::now() : Clock::time_point{}; };
     const Clock::time_point drawn = timedNow();
-    if (sync == -1) PaceToSixtieth();
+    if (pacer_.Hidden()) {
+        // Nothing was drawn: the frame last shown stays, to be shown again when uncovered.
+        drawing_.clear();
+        frameBegun_ = false;
+        if (sync == -1) SDL_Delay(static_cast<Uint32>(SdlFramePacer::kHiddenRestMs));
+        return;
+    }
+    if (sync == -1 && !pacer_.PresentsWait()) PaceToSixtieth();
     if (renderer_) {
         const Clock::time_point presenting = timedNow();
+        pacer_.Presenting();
         SDL_RenderPresent(renderer_->renderer);
+        pacer_.FramePresented();
         // When the first frame went out is always known: the title's figure is measured from it.
         const Clock::time_point shown = framePresented_ ? timedNow() : Clock::now();
         if (!framePresented_) firstShown_ = shown;
         if (timed) {
+            TimePresent(shown);
             ++drawn_.frames;
             drawn_.seconds += std::chrono::duration<double>(shown - presenting).count();
             if (frameBegun_) drawn_.seconds += std::chrono::duration<double>(drawn - frameBegan_).count();
@@ -284,6 +320,25 @@ void SdlBackend::PresentFrame(int sync) {
         if (videoStarted_) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (worker_) worker_->Begin();
         audio_->OpenInBackground();
+    }
+}
+
+void SdlBackend::TimePresent(std::chrono::steady_clock::time_point shown) {
+    if (drawn_.frames > 0) {
+        const double gap = std::chrono::duration<double, std::milli>(shown - lastShown_).count();
+        if (gap <= PresentGaps::kLongestMs) {
+            ++gaps_.count;
+            gaps_.sumMs += gap;
+            gaps_.sumSquaresMs += gap * gap;
+        } else {
+            ++gaps_.longer;
+        }
+    }
+    lastShown_ = shown;
+    if (keyWaitsForFrame_) {
+        keyWaitsForFrame_ = false;
+        keyFramesShown_.push_back(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(shown.time_since_epoch()).count());
     }
 }
 
@@ -308,6 +363,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         if (key == 0) return;
         if (event.key.repeat) input_.KeyRepeat(key);
         else input_.KeyDown(key);
+        if (timingFrames && !event.key.repeat) keyWaitsForFrame_ = true;
         // Text input carries the printable characters; the control keys type theirs here.
         if (key == 8 || key == 9 || key == 13 || key == 27) input_.TypeChar(TypedCharOfKey(key));
         return;
@@ -322,10 +378,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         ForEachCodePoint(event.text.text, [this](int c) { input_.TypeChar(c); });
         return;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.LoseFocus();
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RememberWindowSize();
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
-            RedrawLastFrame();
+        HandleWindowEvent(event.window.event);
         return;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -614,6 +667,16 @@ void TimeFramesDrawn() { platform::timingFrames = true; }
 FrameDrawing WindowFramesDrawn() {
     platform::SdlBackend* backend = platform::ActiveSdlBackend();
     return backend ? backend->Drawn() : FrameDrawing{};
+}
+
+PresentGaps WindowPresentGaps() {
+    platform::SdlBackend* backend = platform::ActiveSdlBackend();
+    return backend ? backend->Gaps() : PresentGaps{};
+}
+
+std::vector<int64_t> KeyFramesShownNs() {
+    platform::SdlBackend* backend = platform::ActiveSdlBackend();
+    return backend ? backend->KeyFramesShown() : std::vector<int64_t>{};
 }
 
 double MsSinceFirstFrameShown() {

@@ -12,8 +12,10 @@
 
 #include "platform/audio_output.h"
 #include "platform/backend.h"
+#include "platform/present_timing.h"
 #include "platform/alpha_tiles.h"
 #include "platform/sdl_frame.h"
+#include "platform/sdl_frame_pacer.h"
 #include "platform/sound_worker.h"
 
 namespace platform {
@@ -32,8 +34,10 @@ public:
     bool OpenWindow(int width, int height, int depth, int hertz, int flags) override;
     void ClearScreen() override;
     void PresentFrame(int sync) override;
+    FramePacer& Pacer() override { return pacer_; }
+    bool Draws() const override { return !pacer_.Hidden(); }  // nobody sees a minimised window
     void PumpEvents() override;
-    void WaitBetweenPolls() override { SDL_Delay(5); }
+    void WaitBetweenPolls() override { SDL_Delay(pacer_.Hidden() ? kHiddenPollMs : 5); }
     std::shared_ptr<FrameData> MakeFrame(const Picture& picture, const CellRect& cell,
                                          const PictureOrigin& origin) override;
     void KeepPicture(const PictureOrigin& origin, Picture&& picture) override;
@@ -47,6 +51,8 @@ public:
     bool Capture(std::vector<std::uint32_t>& pixels, int& width, int& height);  // see sdl_capture.h
     std::string RendererName() const;
     const FrameDrawing& Drawn() const { return drawn_; }
+    const PresentGaps& Gaps() const { return gaps_; }
+    const std::vector<int64_t>& KeyFramesShown() const { return keyFramesShown_; }
     SdlRenderer* Textures() { return renderer_.get(); }
     SDL_Window* Window() { return window_; }
     double MsSinceFirstShown() const;
@@ -54,6 +60,7 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void HandlePadEvent(const SDL_Event& event);
+    void HandleWindowEvent(Uint8 what);
     bool HandleWindowKey(const SDL_KeyboardEvent& key);  // fullscreen switch: not the game's
     void FitPictureToWindow();
     void RememberWindowSize();  // the player resized the window: its scale goes into the settings
@@ -81,6 +88,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // the gamepads plugged in
     std::shared_ptr<SdlRenderer> renderer_;
+    SdlFramePacer pacer_;
     std::unique_ptr<AudioOutput> audio_;  // the device opens once the first frame is out
     SdlAudioDevice* audioDevice_ = nullptr;  // owned by audio_
     bool threads_;
@@ -90,6 +98,11 @@ private:
     bool frameBegun_ = false;  // cleared, not yet presented
     std::chrono::steady_clock::time_point frameBegan_;  // at the clear
     FrameDrawing drawn_;
+    PresentGaps gaps_;
+    std::chrono::steady_clock::time_point lastShown_;
+    bool keyWaitsForFrame_ = false;  // a key was taken in; the next present is the first to show it
+    std::vector<int64_t> keyFramesShown_;
+    void TimePresent(std::chrono::steady_clock::time_point shown);
     std::chrono::steady_clock::time_point clockStart_;
     int64_t clockOffsetMs_ = 0;
     double lastPacedMs_ = -1.0;  // when the previous paced present went out
@@ -97,6 +110,7 @@ private:
     double windowScaleX_ = 0, windowScaleY_ = 0;  // window pixels per pixel of the game's screen
     int viewWidth_ = 0, viewHeight_ = 0;  // the picture's rectangle in the window
     std::vector<TilePiece> pieces_;        // of the frame being drawn
+    static constexpr Uint32 kHiddenPollMs = static_cast<Uint32>(SdlFramePacer::kHiddenRestMs);
     static constexpr int kTiledArea = 128 * 128;  // frames this large are drawn tile by tile
 };
 

@@ -48,6 +48,17 @@ void At(int64_t atMs, std::function<void()> action);
 uint32_t Pixel(int x, int y);
 const std::vector<uint32_t>& Framebuffer();
 int PresentCount();
+// A virtual display refreshing `hertz` times a second of the virtual clock, which paced play
+// waits for between its frames (WaitForNextFrame moves the clock on to the next refresh); 0,
+// the default, is no display: paced play then waits for nothing.
+void SetDisplayRefresh(int hertz);
+struct FrameRests {
+    int64_t count = 0;  // waits that moved the clock on
+    int64_t ms = 0;     // virtual ms they moved it by, in all
+};
+FrameRests RestsBetweenFrames();
+// The window was resized or uncovered (WindowChanged() then says so once).
+void ChangeWindow();
 // Long scenario runs that never look at the picture may switch the rendering off (the draw
 // calls are still made, nothing is rasterised). On by default.
 void SetDrawingEnabled(bool enabled);

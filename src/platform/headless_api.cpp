@@ -61,6 +61,9 @@ uint32_t Pixel(int x, int y) {
 
 const std::vector<uint32_t>& Framebuffer() { return Active().Screen().pixels; }
 int PresentCount() { return Active().PresentCount(); }
+void SetDisplayRefresh(int hertz) { Active().Pacer().SetRefreshRate(hertz); }
+FrameRests RestsBetweenFrames() { return {Active().Pacer().Rests(), Active().Pacer().RestedMs()}; }
+void ChangeWindow() { Active().Input().WindowChanged(); }
 bool WriteFramebufferPng(const std::string& path) { return platform::WritePng(path, Active().Screen()); }
 const std::vector<SoundStart>& SoundLog() { return Active().SoundLog(); }
 std::string WindowTitle() { return Active().Title(); }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -32,6 +33,7 @@ public:
     void TypeChar(int c);
     void RequestClose();      // event 259
     void LoseFocus();         // the window no longer gets the keyboard
+    void WindowChanged() { windowChanged_ = true; }  // resized or uncovered
     void Watch(InputWatcher* watcher) { watcher_ = watcher; }  // null: nobody watches
 
     // Read by the game.
@@ -47,6 +49,7 @@ public:
     const TEvent& Current() const { return current_; }
     int TakeCloseRequest();
     int TakeFocusLoss();  // 1 once after the window lost the keyboard, then 0
+    int TakeWindowChange() { return std::exchange(windowChanged_, false) ? 1 : 0; }
     bool QuitPending() const { return quitPending_; }
 
 private:
@@ -63,6 +66,7 @@ private:
     TEvent current_;
     bool closeRequested_ = false;
     bool focusLost_ = false;
+    bool windowChanged_ = false;
     bool quitPending_ = false;
     InputWatcher* watcher_ = nullptr;
 };

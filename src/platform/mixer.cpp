@@ -322,6 +322,12 @@ void Mixer::Mix(float* stereo, int frames) {
     for (int i = 0; i < 2 * frames; ++i) stereo[i] = SoftLimit(stereo[i] * masterGain_);
 }
 
+namespace {
+// Decoded ahead at most at each look at the system: five times what plays meanwhile at 60
+// looks a second, and more than plays between the looks of a minimised window (10 a second).
+constexpr std::size_t kStreamFramesPerLook = Mixer::kOutputRate / 5;
+}  // namespace
+
 void Mixer::Refill() {
     std::vector<std::shared_ptr<MusicStream>> streams;
     {
@@ -332,8 +338,10 @@ void Mixer::Refill() {
             if (const SoundData* data = ReadyData(*voice); data && data->stream && Audible(*voice))
                 streams.push_back(data->stream);
     }
-    // Outside the mixer's lock: the audio callback never waits for more than a piece.
-    for (const auto& stream : streams) stream->Refill();
+    // Outside the mixer's lock: the audio callback never waits for more than a piece. A share at
+    // each look, so that a track just started fills its few seconds ahead over several frames
+    // instead of holding up one of them.
+    for (const auto& stream : streams) stream->Refill(kStreamFramesPerLook);
 }
 
 void Mixer::CatchUpLocked() {

@@ -97,11 +97,13 @@ void MusicStream::Read(std::size_t first, std::size_t count, std::int16_t* out) 
     }
 }
 
-void MusicStream::Refill() {
-    for (;;) {
+void MusicStream::Refill(std::size_t mostFrames) {
+    for (std::size_t decoded = 0; decoded < mostFrames;) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (count_ >= kAheadFrames) return;
-        DecodeSomeLocked();
+        const std::size_t got = DecodeSomeLocked();
+        if (got == 0) return;  // the ring is full
+        decoded += got;
     }
 }
 

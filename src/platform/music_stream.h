@@ -31,9 +31,9 @@ public:
     // Copies `count` frames from `first` on (first < Frames()), wrapping at the track's end,
     // into `out` (count * Channels() samples). Decodes on the spot whatever is not there yet.
     void Read(std::size_t first, std::size_t count, std::int16_t* out);
-    // Decodes until kAheadFrames lie ready after the last read; a little at a time, so a
-    // reader never waits long.
-    void Refill();
+    // Decodes until kAheadFrames lie ready after the last read, or `mostFrames` were decoded
+    // in this call; a little at a time, so a reader never waits long.
+    void Refill(std::size_t mostFrames = kAheadFrames);
     std::size_t BufferedFrames() const;  // decoded and not yet read past
 
 private:

@@ -129,6 +129,9 @@ FrameDrawing WindowFramesDrawn();
 // When the window showed its first frame, in ms before now; negative while it has not.
 double MsSinceFirstFrameShown();
 int CloseRequested();         // 1 once per close request, then 0
+// 1 once after the window was resized or uncovered since the last call, then 0: a screen that
+// draws only when something changes draws again then.
+int WindowChanged();
 // Before OpenWindow: open fullscreen (borderless, the whole desktop), and/or a window of
 // `artScale` screen pixels per art pixel (the art is 400 x 300). false and 0 leave the choice as
 // it was (first: a window of the size OpenWindow asks for).
@@ -136,6 +139,23 @@ void ChooseWindow(bool fullscreen, int artScale);
 // Sticky: true from the first close request (or stop signal) on, never reset. Blocking screens
 // check it so that closing the window always ends the program, whoever consumed CloseRequested().
 bool QuitPending();
+
+// ---------------------------------------------------------------- frame pacing
+
+// How play keeps time with the screen. DISPLAY: one logic step and one frame a refresh of the
+// display, resting in between. UNPACED: a logic step on every pass, as fast as the machine
+// goes, and a frame at most every 2 ms, presented at once.
+enum class FramePacing { DISPLAY, UNPACED };
+// Before OpenWindow: the window may ask the display to pace its presents.
+void ChooseFramePacing(FramePacing pacing);
+FramePacing ChosenFramePacing();
+// Paced play calls it once a pass, before its poll: it rests until the next frame is due, so
+// that the keys taken in right after show in the frame presented at the end of the pass. The
+// backend decides how: the display's refresh, a virtual one, a browser's animation frame.
+void WaitForNextFrame();
+// A screen that shows a still picture, paced or not, rests here between two polls: about a
+// refresh of the display (1/60 s), longer while the window is minimised or hidden.
+void RestAFrame();
 
 // ---------------------------------------------------------------- drawing
 
@@ -194,7 +214,7 @@ int PauseRequested();
 // ---------------------------------------------------------------- player's settings
 
 // Reads the player's settings file, saying on stderr what in it is not understood, and goes by it
-// for this run: the window (until ChooseWindow asks otherwise), the loudness of the music and of
+// for this run: the window (until ChooseWindow asks otherwise), the frame pacing (likewise), the loudness of the music and of
 // the other sounds, and which keyboard key does what. Called before the backend is chosen.
 void UsePlayerSettings();
 // The name of the keyboard key the player presses for what the game reads as `gameKey`, e.g.

@@ -48,6 +48,10 @@ std::string Apply(Settings& settings, std::string_view name, std::string_view va
     } else if (name == "window_scale") {
         if (!ParseWholeNumber(value, 1, kLargestWindowScale, settings.windowScale))
             return "window_scale is a whole number from 1 to " + std::to_string(kLargestWindowScale) + ", not " + quoted;
+    } else if (name == "frame_pacing") {
+        if (value == "display") settings.framePacing = FramePacing::DISPLAY;
+        else if (value == "unpaced") settings.framePacing = FramePacing::UNPACED;
+        else return "frame_pacing is display or unpaced, not " + quoted;
     } else if (name == "music_volume" || name == "effects_volume") {
         int& volume = name == "music_volume" ? settings.musicVolume : settings.effectsVolume;
         if (!ParseWholeNumber(value, 0, 100, volume))

@@ -40,6 +40,7 @@ struct Settings {
     int windowScale = 2;      // screen pixels per art pixel: 2 is the 800 x 600 window
     int musicVolume = 100;    // percent of the music's own loudness
     int effectsVolume = 100;  // percent, for every sound but the music
+    FramePacing framePacing = FramePacing::DISPLAY;
     std::array<int, kBindableActions.size()> keys{};  // the keyboard key of each action, by number
 
     Settings();

@@ -197,10 +197,14 @@ TEST(CommandLineTest, WindowOptionsHelpAndVersionAreReadWithTheOthers) {
         bool fullscreen, help, version;
         int scale;
         int room;
+        bool unpaced = false;
     };
     const Case cases[] = {
         {{}, false, false, false, 0, Constants::ROOM_DRILLPOD},
         {{"--fullscreen"}, true, false, false, 0, Constants::ROOM_DRILLPOD},
+        {{"--unpaced"}, false, false, false, 0, Constants::ROOM_DRILLPOD, true},
+        {{"--unpaced", "--demo", "--start-room", "caves"}, false, false, false, 0, Constants::ROOM_CAVES, true},
+        {{"--record", "game.qvr", "--unpaced"}, false, false, false, 0, Constants::ROOM_DRILLPOD, true},
         {{"--window-scale", "3"}, false, false, false, 3, Constants::ROOM_DRILLPOD},
         {{"--window-scale=1", "--start-room", "caves"}, false, false, false, 1, Constants::ROOM_CAVES},
         {{"--window-scale", "8", "--fullscreen"}, true, false, false, 8, Constants::ROOM_DRILLPOD},
@@ -220,6 +224,7 @@ TEST(CommandLineTest, WindowOptionsHelpAndVersionAreReadWithTheOthers) {
         EXPECT_EQ(line.version, c.version);
         EXPECT_EQ(line.windowScale, c.scale);
         EXPECT_EQ(line.start.room, c.room);
+        EXPECT_EQ(line.unpaced, c.unpaced);
     }
 }
 
@@ -241,7 +246,7 @@ TEST(CommandLineTest, TheTimingLogGoesWithAnyWayOfPlayingInTheWindow) {
 
 TEST(CommandLineTest, TheUsageListsEveryOptionOnItsOwnLine) {
     const std::string usage = usageText();
-    for (const char* option : {"--start-room ROOM", "--fullscreen", "--window-scale N", "--record FILE",
+    for (const char* option : {"--start-room ROOM", "--fullscreen", "--window-scale N", "--unpaced", "--record FILE",
                                "--replay FILE", "--headless", "--demo", "--loop", "--autopilot", "--seed N", "--step MS",
                                "--timing-log FILE", "--help", "--version"})
         EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option;

@@ -39,7 +39,7 @@ TEST(PollEachPass, EveryPassOfPlayLooksOnceWhileTheRobotIsSteeredAndPunches) {
     EXPECT_GT(headless::PresentCount(), 100);
 }
 
-TEST(PollEachPass, ThePauseScreenLooksOnceForEachFrameItShows) {
+TEST(PollEachPass, ThePauseScreenLooksOnceARefreshAndShowsItsStillFrameOnce) {
     GameFixture game;
     game.startInDrillpod();
     headless::At(500, [] { headless::PressKey(Keys::P); });
@@ -48,9 +48,8 @@ TEST(PollEachPass, ThePauseScreenLooksOnceForEachFrameItShows) {
 
     EXPECT_TRUE(program->doPause());
 
-    const int64_t presents = headless::PresentCount() - presentsBefore;
-    EXPECT_EQ(headless::PollCount() - looksBefore, presents);
-    EXPECT_GE(presents, 30) << "paced at 60 Hz for half a second";
+    EXPECT_EQ(headless::PresentCount() - presentsBefore, 1);
+    EXPECT_NEAR(static_cast<double>(headless::PollCount() - looksBefore), 30.0, 1.0) << "60 a second for half a second";
 }
 
 }  // namespace

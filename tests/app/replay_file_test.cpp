@@ -30,7 +30,7 @@ TEST(ReplayFile, EveryKindOfLineReadsBackAsWritten) {
         {{61, 1}, Kind::FOCUS_LOST, 0},
         {{61, 2}, Kind::CLOSE, 0},
     };
-    std::string text = replayHeader(123456789012LL);
+    std::string text = replayHeader(123456789012LL, FramePacing::UNPACED);
     for (const Entry& e : entries) text += replayLine(e);
     text += replayEndLine({61, 5}, -1);
 

@@ -12,7 +12,7 @@
 namespace {
 
 std::string writtenOut(const Recording& r) {
-    std::string text = replayHeader(r.seed);
+    std::string text = replayHeader(r.seed, r.pacing);
     for (const tape::Entry& entry : r.entries) text += replayLine(entry);
     if (r.ended) text += replayEndLine(r.end, r.endCheck);
     return text;

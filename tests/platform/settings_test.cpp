@@ -63,6 +63,7 @@ TEST(SettingsText, EverySettingIsReadWithCommentsAndSpacesAnywhere) {
         "  window_scale=3   # a bigger window\n"
         "music_volume = 40\n"
         "effects_volume = 0\n"
+        "frame_pacing = unpaced\n"
         "key_left = A\n"
         "key_right = d\n"
         "key_up = W\n"
@@ -79,6 +80,7 @@ TEST(SettingsText, EverySettingIsReadWithCommentsAndSpacesAnywhere) {
     EXPECT_EQ(settings.windowScale, 3);
     EXPECT_EQ(settings.musicVolume, 40);
     EXPECT_EQ(settings.effectsVolume, 0);
+    EXPECT_EQ(settings.framePacing, FramePacing::UNPACED);
     EXPECT_EQ(settings.KeyFor(Keys::LEFT), 'A');
     EXPECT_EQ(settings.KeyFor(Keys::RIGHT), 'D');
     EXPECT_EQ(settings.KeyFor(Keys::UP), 'W');
@@ -98,6 +100,7 @@ TEST(SettingsText, AnEmptyFileMeansThe800x600WindowAndTheGamesOwnKeys) {
     EXPECT_EQ(settings.windowScale, 2);
     EXPECT_EQ(settings.musicVolume, 100);
     EXPECT_EQ(settings.effectsVolume, 100);
+    EXPECT_EQ(settings.framePacing, FramePacing::DISPLAY);
     for (const platform::BindableAction& action : platform::kBindableActions)
         EXPECT_EQ(settings.KeyFor(action.gameKey), action.gameKey) << action.setting;
 }
@@ -119,6 +122,8 @@ TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndChangesNothing) {
         {"volume below 0", "music_volume = -1", "0 to 100"},
         {"volume above 100", "effects_volume = 101", "0 to 100"},
         {"volume not whole", "music_volume = 50.5", "\"50.5\""},
+        {"pacing not display or unpaced", "frame_pacing = vsync", "display or unpaced"},
+        {"pacing in capitals", "frame_pacing = Unpaced", "\"Unpaced\""},
         {"unknown key name", "key_punch = Banana", "\"Banana\""},
         {"two letters are no key", "key_jump = ZZ", "\"ZZ\""},
         {"no key at all", "key_block =", "no key"},
@@ -128,12 +133,13 @@ TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndChangesNothing) {
         SCOPED_TRACE(c.what);
         // The setting is first set well, and the wrong line must not undo that.
         const std::string text = "window_scale = 4\nmusic_volume = 30\neffects_volume = 30\nfullscreen = yes\n"
-                                 "key_punch = A\nkey_jump = B\nkey_block = C\n# the next line is wrong\n" +
+                                 "frame_pacing = unpaced\nkey_punch = A\nkey_jump = B\nkey_block = C\n"
+                                 "# the next line is wrong\n" +
                                  c.line + "\n";
         std::vector<SettingsWarning> warnings;
         const Settings settings = platform::ParseSettings(text, warnings);
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_EQ(warnings[0].line, 9);
+        EXPECT_EQ(warnings[0].line, 10);
         EXPECT_NE(warnings[0].message.find(c.mentions), std::string::npos) << warnings[0].message;
         EXPECT_NE(warnings[0].message.find("the line is ignored"), std::string::npos) << warnings[0].message;
 
@@ -141,6 +147,7 @@ TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndChangesNothing) {
         EXPECT_EQ(settings.musicVolume, 30);
         EXPECT_EQ(settings.effectsVolume, 30);
         EXPECT_TRUE(settings.fullscreen);
+        EXPECT_EQ(settings.framePacing, FramePacing::UNPACED);
         EXPECT_EQ(settings.KeyFor(Keys::Z), 'A');
         EXPECT_EQ(settings.KeyFor(Keys::S), 'B');
         EXPECT_EQ(settings.KeyFor(Keys::X), 'C');

@@ -5,6 +5,7 @@
 // the system is looked at next. The sounds decode a little each time, there being no threads.
 
 #include "platform/backend_sdl.h"
+#include "platform/web/web_frame_pacer.h"
 
 namespace platform {
 
@@ -17,12 +18,14 @@ public:
     void PumpEvents() override;
     void WaitBetweenPolls() override;
     void SleepMs(int ms) override;
+    FramePacer& Pacer() override { return webPacer_; }
 
 private:
     void Waited() { waitedSincePump_ = true; }
     static int WatchWindow(void* backend, SDL_Event* event);
 
     bool waitedSincePump_ = false;
+    WebFramePacer webPacer_{[this] { WaitBetweenPolls(); }};
 };
 
 }  // namespace platform
