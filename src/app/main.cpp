@@ -9,6 +9,7 @@
 #include "app/timing_log.h"
 #include "autopilot/demo.h"
 #include "autopilot/headless_run.h"
+#include "platform/console.h"
 #include "platform/exit_status.h"
 #include "platform/platform.h"
 
@@ -36,6 +37,7 @@ std::vector<std::string> withoutWindowOptions(const std::vector<std::string>& ar
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::UseStartingConsole();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const CommandLine line = parseCommandLine(args);
     if (!line.error.empty()) {

@@ -1,12 +1,10 @@
 #include "app/timing_log.h"
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 
-#include "app/process_clock.h"
 #include "platform/platform.h"
+#include "platform/this_process.h"
 
 namespace timing {
 namespace {
@@ -40,7 +38,7 @@ void TitleShown() {
     if (!Active() || log.titleMs >= 0) return;
     // The title is out when its present returned, not when the game got round to saying so.
     const double sinceShown = MsSinceFirstFrameShown();
-    log.titleMs = msSinceProcessStart() - (sinceShown > 0 ? sinceShown : 0.0);
+    log.titleMs = platform::MsSinceProcessStart() - (sinceShown > 0 ? sinceShown : 0.0);
 }
 
 void PlayPass() {
@@ -71,9 +69,7 @@ bool Write() {
             std::fprintf(file, "play_frame_draw_ms %.4f\n", ms);
         }
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(file, "peak_memory_mb %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::fprintf(file, "peak_memory_mb %.1f\n", platform::PeakMemoryMb());
     return std::fclose(file) == 0;
 }
 

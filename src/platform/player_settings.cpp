@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
+#include "platform/this_process.h"
 
 namespace platform {
 namespace {
@@ -23,8 +23,11 @@ InUse& Current() {
 
 bool Given(const char* value) { return value && *value; }
 
+// Paths are kept in UTF-8; Windows would read a plain string in its local code page instead.
+std::filesystem::path FilePath(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
 bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FilePath(path), std::ios::binary);
     if (!in) return false;
     text.assign(std::istreambuf_iterator<char>(in), {});
     return true;
@@ -45,6 +48,13 @@ std::string SettingsPathFor(const char* xdgConfigHome, const char* home) {
     return "";
 }
 
+std::string SettingsPathForAppData(const char* appData) {
+    if (!Given(appData)) return "";
+    std::string path = appData;
+    if (path.back() != '\\' && path.back() != '/') path += '\\';
+    return path + "Quendravox\\settings";
+}
+
 Settings LoadSettings(const std::string& path, std::FILE* warnings) {
     std::string text;
     if (path.empty() || !ReadFile(path, text)) return Settings();
@@ -58,10 +68,11 @@ Settings LoadSettings(const std::string& path, std::FILE* warnings) {
 bool SaveSetting(const std::string& path, std::string_view name, std::string_view value) {
     namespace fs = std::filesystem;
     std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
+    const fs::path file = FilePath(path);
+    fs::create_directories(file.parent_path(), error);
     std::string text;
     ReadFile(path, text);  // none yet: a file with this one line
-    const std::string temporary = path + ".new-" + std::to_string(::getpid());
+    const fs::path temporary = FilePath(path + ".new-" + std::to_string(ThisProcessId()));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << WithSetting(text, name, value);
@@ -71,7 +82,7 @@ bool SaveSetting(const std::string& path, std::string_view name, std::string_vie
             return false;
         }
     }
-    fs::rename(temporary, path, error);
+    fs::rename(temporary, file, error);
     if (!error) return true;
     fs::remove(temporary, error);
     return false;
