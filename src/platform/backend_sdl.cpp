@@ -599,6 +599,14 @@ bool ResizeSdlWindow(int width, int height) {
     return true;
 }
 
+bool ResetSdlGraphicsDevice() {
+    SdlBackend* backend = ActiveSdlBackend();
+    if (!backend || !backend->Window()) return false;
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    return SDL_PushEvent(&reset) == 1;
+}
+
 bool CaptureSdlScreen(std::vector<std::uint32_t>& pixels, int& width, int& height) {
     SdlBackend* backend = ActiveSdlBackend();
     return backend && backend->Capture(pixels, width, height);
