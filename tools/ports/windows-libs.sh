@@ -2,9 +2,9 @@
 # Usage: tools/ports/windows-libs.sh PREFIX_LINK
 # Builds SDL2, zlib, libpng, libogg and libvorbis for 64-bit Windows from Debian's sources with
 # the mingw-w64 toolchain, as static libraries, and links PREFIX_LINK to the folder that holds
-# them all (include/, lib/, lib/pkgconfig/, licences/). Each library is built once per Debian
-# version, outside the clone, under ${QUENDRAVOX_PORTS_CACHE:-~/.cache/quendravox-ports}/windows-x64/:
-# a new version is built afresh, an unchanged one is taken as it is.
+# them all (include/, lib/, lib/pkgconfig/, licences/). They are built once per set of Debian
+# versions, outside the clone, under ${QUENDRAVOX_PORTS_CACHE:-~/.cache/quendravox-ports}/windows-x64/,
+# and taken as they are from then on.
 set -euo pipefail
 
 link=${1:?the folder to link to the libraries}
@@ -13,7 +13,8 @@ cache=${QUENDRAVOX_PORTS_CACHE:-$HOME/.cache/quendravox-ports}/windows-x64
 jobs=${JOBS:-2}
 host=x86_64-w64-mingw32
 
-# Debian 12's versions; changing one rebuilds that library and everything after it.
+# Debian 12's versions. The set is built into one folder named by all five, since each library
+# is built against the ones before it: a new version of any builds the set afresh beside the old.
 SDL2=libsdl2=2.26.5+dfsg-1
 ZLIB=zlib=1:1.2.13.dfsg-1
 PNG=libpng1.6=1.6.39-2+deb12u5
@@ -21,7 +22,6 @@ OGG=libogg=1.3.5-3
 VORBIS=libvorbis=1.3.7-1
 
 key() { local v=${1#*=}; echo "${1%%=*}-${v//:/_}"; }
-# The whole set is one prefix: each library finds the ones before it there.
 prefix="$cache/$(key "$SDL2")_$(key "$ZLIB")_$(key "$PNG")_$(key "$OGG")_$(key "$VORBIS")"
 
 export CC=$host-gcc-posix CXX=$host-g++-posix AR=$host-ar RANLIB=$host-ranlib RC=$host-windres
