@@ -95,7 +95,7 @@ build_one() {  # a package spec and its source folder, with the output of its bu
     esac
 }
 
-command -v "$CXX" || { echo "windows-libs: $CXX is missing (package g++-mingw-w64-x86-64-posix)" >&2; exit 1; }
+command -v "$CXX" >/dev/null || { echo "windows-libs: $CXX is missing (package g++-mingw-w64-x86-64-posix)" >&2; exit 1; }
 mkdir -p "$prefix"
 for spec in "$SDL2" "$ZLIB" "$PNG" "$OGG" "$VORBIS"; do build "$spec"; done
 # The mingw-w64 runtime (winpthreads, the C runtime start-up) is linked into the program too.
