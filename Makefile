@@ -8,12 +8,15 @@ JOBS       ?= $(shell nproc)
 GAME_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libvorbis-dev libogg-dev libx11-dev libgtest-dev
 TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick openbox
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+                    mingw-w64-x86-64-dev dpkg-dev cmake make pkg-config
+WINDOWS_TEST_PACKAGES := wine wine64 xvfb xauth xdotool x11-utils imagemagick unzip
 FUZZ_SECONDS  ?= 30
 SOAK_HOURS    ?= 1
 SOAK_SEEDS    ?= 8
 
 .PHONY: run test build build-asan deps test-deps fuzz soak soak-long assets contact-sheet bench clean autopilot install package
-.PHONY: web web-run test-web web-deps
+.PHONY: web web-run test-web web-deps windows test-windows
 
 # Only the game itself: a player waits for nothing else.
 run: deps
@@ -117,5 +120,24 @@ test-web: web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/play_in_browser.mjs $(WEB_BUILD)
 
+
+# The game for 64-bit Windows, cross-compiled with mingw-w64: build-windows/quendravox.exe and
+# build-windows/quendravox-<version>-windows-x64.zip. The libraries are built from Debian's
+# sources once per version, under QUENDRAVOX_PORTS_CACHE (~/.cache/quendravox-ports).
+WINDOWS_BUILD := build-windows
+
+windows:
+	@tools/install-packages.sh $(WINDOWS_PACKAGES)
+	JOBS=$(JOBS) tools/ports/windows-libs.sh $(WINDOWS_BUILD)/ports >/dev/null
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQV_PORTS_PREFIX=$(CURDIR)/$(WINDOWS_BUILD)/ports
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
+
+# The Windows build under Wine (a prefix of its own, kept beside the libraries): it answers,
+# the autopilot wins, the window plays and quits, and the zip holds what it should.
+test-windows: windows
+	@tools/install-packages.sh $(WINDOWS_TEST_PACKAGES)
+	tests/windows/run.sh $(WINDOWS_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(WEB_OBJECTS)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(WEB_OBJECTS) $(WINDOWS_BUILD)

@@ -10,6 +10,7 @@
 #include "app/timing_log.h"
 #include "autopilot/demo.h"
 #include "autopilot/headless_run.h"
+#include "platform/console.h"
 #include "platform/exit_status.h"
 #include "platform/platform.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     // First of all: a stop signal that comes while the program is still starting ends it as
     // one that comes later does, with status 0.
     InstallStopSignals();
+    platform::UseStartingConsole();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const CommandLine line = parseCommandLine(args);
     if (!line.error.empty()) {

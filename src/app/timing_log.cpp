@@ -1,15 +1,13 @@
 #include "app/timing_log.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 
-#include "app/process_clock.h"
 #include "platform/platform.h"
 #include "platform/present_timing.h"
+#include "platform/this_process.h"
 
 namespace timing {
 namespace {
@@ -25,14 +23,6 @@ struct Log {
     double cpuAtPlayStart = 0;  // s of the process's CPU time
     PresentGaps gapsAtPlayStart;
 };
-
-// Seconds of CPU the whole process (every thread) has used so far.
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void writePresentGaps(std::FILE* file, const PresentGaps& now, const PresentGaps& before) {
     const auto n = static_cast<double>(now.count - before.count);
@@ -69,7 +59,7 @@ void TitleShown() {
     if (!Active() || log.titleMs >= 0) return;
     // The title is out when its present returned, not when the game got round to saying so.
     const double sinceShown = MsSinceFirstFrameShown();
-    log.titleMs = msSinceProcessStart() - (sinceShown > 0 ? sinceShown : 0.0);
+    log.titleMs = platform::MsSinceProcessStart() - (sinceShown > 0 ? sinceShown : 0.0);
 }
 
 void PlayPass() {
@@ -79,7 +69,7 @@ void PlayPass() {
     log.playStart = std::chrono::steady_clock::now();
     log.framesAtPlayStart = FramesPresented();
     log.drawnAtPlayStart = WindowFramesDrawn();
-    log.cpuAtPlayStart = processCpuSeconds();
+    log.cpuAtPlayStart = platform::CpuSeconds();
     log.gapsAtPlayStart = WindowPresentGaps();
 }
 
@@ -95,7 +85,7 @@ bool Write() {
         const int64_t frames = FramesPresented() - log.framesAtPlayStart;
         std::fprintf(file, "play_seconds %.3f\nplay_frames %lld\n", seconds, static_cast<long long>(frames));
         if (seconds > 0) std::fprintf(file, "play_fps %.2f\n", static_cast<double>(frames) / seconds);
-        const double cpu = processCpuSeconds() - log.cpuAtPlayStart;
+        const double cpu = platform::CpuSeconds() - log.cpuAtPlayStart;
         if (seconds > 0) std::fprintf(file, "play_cpu_percent %.2f\n", cpu / seconds * 100.0);
         if (frames > 0) std::fprintf(file, "play_cpu_ms_per_frame %.4f\n", cpu * 1000.0 / static_cast<double>(frames));
         writePresentGaps(file, WindowPresentGaps(), log.gapsAtPlayStart);
@@ -107,9 +97,7 @@ bool Write() {
             std::fprintf(file, "play_frame_draw_ms %.4f\n", ms);
         }
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(file, "peak_memory_mb %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::fprintf(file, "peak_memory_mb %.1f\n", platform::PeakMemoryMb());
     return std::fclose(file) == 0;
 }
 

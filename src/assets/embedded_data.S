@@ -494,4 +494,6 @@ qv_blob_80_end:
 qv_window_icon:
 	.incbin "icons/quendravox-64.png"
 qv_window_icon_end:
-	.section .note.GNU-stack,"",@progbits
+#if defined(__ELF__)
+	.section .note.GNU-stack,"",@progbits  // the stack need not be executable
+#endif

@@ -1,14 +1,13 @@
 // The player's settings as the game sees them.
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/player_settings.h"
 
 void UsePlayerSettings() {
-    const std::string path = platform::SettingsPathFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const std::string path = platform::SettingsPathOnThisSystem();
     const platform::Settings settings = platform::LoadSettings(path, stderr);
     platform::UseSettings(settings, path);
     ChooseWindow(settings.fullscreen, settings.windowScale);

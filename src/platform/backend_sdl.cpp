@@ -59,6 +59,7 @@ void ForEachCodePoint(const char* text, Sink sink) {
 
 SdlBackend::SdlBackend(bool threads) : threads_(threads), clockStart_(std::chrono::steady_clock::now()) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game handles the stop signals itself
+    SDL_SetMainReady();  // the program has a main of its own, not SDL's (which Windows would want)
     // The game seeds its random numbers from the clock, so each run starts the clock at a
     // different small reading; it stays far from the 32-bit limit for weeks.
     using namespace std::chrono;
@@ -387,6 +388,14 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION:
         HandlePadEvent(event);
         return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The graphics device was reset under the window (on Windows: a driver update or crash,
+        // a remote session) and the textures went with it: they are made again from the
+        // pictures, and the last frame is shown again until the next one is drawn.
+        if (renderer_) renderer_->DropAllTextures();
+        RedrawLastFrame();
+        return;
     case SDL_QUIT:  // also sent when the last window's close button is pressed
         input_.RequestClose();
         return;
@@ -653,6 +662,14 @@ bool ResizeSdlWindow(int width, int height) {
     if (!backend || !backend->Window()) return false;
     SDL_SetWindowSize(backend->Window(), width, height);
     return true;
+}
+
+bool ResetSdlGraphicsDevice() {
+    SdlBackend* backend = ActiveSdlBackend();
+    if (!backend || !backend->Window()) return false;
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    return SDL_PushEvent(&reset) == 1;
 }
 
 bool CaptureSdlScreen(std::vector<std::uint32_t>& pixels, int& width, int& height) {

@@ -42,6 +42,13 @@ std::string SettingsPathFor(const char* xdgConfigHome, const char* home) {
     return "";
 }
 
+std::string SettingsPathForAppData(const char* appData) {
+    if (!Given(appData)) return "";
+    std::string path = appData;
+    if (path.back() != '\\' && path.back() != '/') path += '\\';
+    return path + "Quendravox\\settings";
+}
+
 Settings LoadSettings(const std::string& path, std::FILE* warnings) {
     if (path.empty()) return Settings();
     const FileRead read = ReadSettingsFile(path);

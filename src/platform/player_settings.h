@@ -1,6 +1,7 @@
 #pragma once
 // The settings file of this player, $XDG_CONFIG_HOME/quendravox/settings (or
-// ~/.config/quendravox/settings), and the settings the running game goes by. The file is only
+// ~/.config/quendravox/settings; %APPDATA%\Quendravox\settings on Windows), and the settings the
+// running game goes by. The file is only
 // ever written when the player changes something in the game itself.
 
 #include <cstdio>
@@ -15,6 +16,13 @@ namespace platform {
 // Where the file is for these two environment variables (either may be null or empty; a
 // relative XDG_CONFIG_HOME counts as none); "" when neither says where.
 std::string SettingsPathFor(const char* xdgConfigHome, const char* home);
+
+// On Windows, where the file is under the player's roaming application data folder
+// (%APPDATA%, in UTF-8): <appData>\Quendravox\settings; "" without one.
+std::string SettingsPathForAppData(const char* appData);
+
+// The file's path on the system the game runs on, by the rules above (UTF-8).
+std::string SettingsPathOnThisSystem();
 
 // The settings in the file at `path`; the defaults, silently, when there is none. Each line not
 // understood is reported on `warnings` as "<path>:<line>: <what is wrong>"; a file that cannot

@@ -28,5 +28,8 @@ std::size_t SdlTextureBytes(const ImagePtr& image, int frame);
 bool SetSdlTextureBudget(std::size_t bytes);
 // Resizes the window as the player would; the game hears of it at its next look at the keys.
 bool ResizeSdlWindow(int width, int height);
+// Tells the window its graphics device was reset and its textures lost, as a driver update or
+// crash would; the game hears of it at its next look at the keys.
+bool ResetSdlGraphicsDevice();
 
 }  // namespace platform

@@ -2,23 +2,9 @@
 
 #include <SDL.h>
 
-#include <filesystem>
-#include <system_error>
+#include "platform/graphics_hardware.h"
 
 namespace platform {
-namespace {
-
-bool HasGraphicsHardware() {
-#if defined(__linux__)
-    // Every Linux GPU driver, open or not, shows up as one of these device nodes.
-    std::error_code error;
-    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidia0", error);
-#else
-    return true;
-#endif
-}
-
-}  // namespace
 
 bool WantAcceleratedRenderer() {
     return SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || HasGraphicsHardware();

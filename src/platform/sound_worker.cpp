@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 #include "platform/ogg_decode.h"
 #include "platform/sound_data.h"
+#include "platform/thread_priority.h"
 
 namespace platform {
 
@@ -78,10 +73,7 @@ std::string SoundWorker::TakeFailure() {
 }
 
 void SoundWorker::Run() {
-#if defined(__linux__)
-    // Decoding is background work: the game loop and the audio callback come first.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-#endif
+    LowerThisThreadPriority();  // decoding is background work: the game loop and the audio callback come first
     for (;;) {
         Job job;
         {

@@ -143,4 +143,21 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowResize,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+// A reset graphics device (a driver update or crash, a remote session taking over) loses every
+// texture: the window lets them all go, and the last frame is shown again at once, its own
+// pictures made afresh.
+TEST_F(OffscreenWindow, AResetGraphicsDeviceHasTheLastFrameShownAgainWithTexturesMadeAfresh) {
+    Show("ab");
+    Show("a");
+    ASSERT_EQ(Held(), "ab");
+    std::vector<std::uint32_t> before, after;
+    int width = 0, height = 0;
+    ASSERT_TRUE(platform::CaptureSdlScreen(before, width, height));
+    ASSERT_TRUE(platform::ResetSdlGraphicsDevice());
+    PollEvents();  // the game looks at its window
+    EXPECT_EQ(Held(), "a");
+    ASSERT_TRUE(platform::CaptureSdlScreen(after, width, height));
+    EXPECT_TRUE(after == before) << "the last frame is not on the window again";
+}
+
 }  // namespace

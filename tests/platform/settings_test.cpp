@@ -281,6 +281,21 @@ TEST(SettingsPlace, TheConfigFolderOfTheDesktopElseTheOneInHome) {
     for (const Case& c : cases) EXPECT_EQ(platform::SettingsPathFor(c.xdg, c.home), c.path);
 }
 
+TEST(SettingsPlace, OnWindowsAFolderOfItsOwnInTheRoamingApplicationData) {
+    struct Case {
+        const char* appData;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"C:\\Users\\p\\AppData\\Roaming", "C:\\Users\\p\\AppData\\Roaming\\Quendravox\\settings"},
+        {"D:\\Profiles\\p\\", "D:\\Profiles\\p\\Quendravox\\settings"},  // no doubled separator
+        {"C:\\Users\\Zo\xC3\xAB\\AppData\\Roaming", "C:\\Users\\Zo\xC3\xAB\\AppData\\Roaming\\Quendravox\\settings"},
+        {"", ""},
+        {nullptr, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::SettingsPathForAppData(c.appData), c.path);
+}
+
 TEST_F(SettingsFileTest, AMissingFileIsTheDefaultsAndNoWordAboutIt) {
     std::FILE* warnings = std::tmpfile();
     const Settings settings = platform::LoadSettings((dir / "none" / "settings").string(), warnings);

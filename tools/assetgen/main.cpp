@@ -14,6 +14,7 @@
 #include "contact_sheet.h"
 #include "ogg_writer.h"
 #include "sound_loudness.h"
+#include "windows_icon.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,7 @@ void writeAll(const fs::path& dir, const std::string& filter) {
         fs::create_directories(path.parent_path());
         writeOgg(path.string(), mastered(spec), spec.channels);
     }
+    writeWindowsIcon(dir, filter);
 }
 
 }  // namespace
