@@ -24,17 +24,26 @@ wait_for_size() {  # window, size: waits up to 5 s for the window to take that s
   fail "the window is $(window_size "$1"), not $2"
 }
 
+snapshot() {  # window, name: a picture of the window; import can miss a window openbox is still
+  # placing, so it is asked again for up to 5 s
+  for _ in $(seq 50); do
+    import -window "$1" "$WORK/$2.png" 2>/dev/null && [ -s "$WORK/$2.png" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 start_game_with_window "$1" >"$WORK/window" || fail "no window"
 win=$(cat "$WORK/window")
 sleep 1.5
 wait_for_size "$win" 800x600
-import -window "$win" "$WORK/first.png" 2>/dev/null
+snapshot "$win" first
 check_picture first 800 600
 
 xdotool key --window "$win" F11
 wait_for_size "$win" 1280x720
 sleep 0.5
-import -window "$win" "$WORK/full.png" 2>/dev/null
+snapshot "$win" full
 check_picture full 1280 720
 
 xdotool key --window "$win" alt+Return
