@@ -1,5 +1,6 @@
 #include "app/sequences.h"
 
+#include <cmath>
 #include <limits>
 
 #include "app/constants.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr float kFaderSpeed = 60.0f;  // px per second the fader slides down
+constexpr float kArtPixel = 2.0f;     // the screens are drawn at twice their pictures' size
 
 ImagePtr screen(const char* name) { return LoadImageFile(std::string("incbin::") + name, 0); }
 
@@ -20,17 +22,26 @@ void drawScreen(const ImagePtr& picture) { DrawImageFrame(picture, 0, 0, 0); }
 // stands still, and is drawn again only when the window asks for it.
 bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limit) {
     float y = 0.0f;
+    float drawnAt = -kArtPixel;
     bool still = false;
     Delta::Start();
     while (!QuitPending()) {
         if (!still) {
             Delta::Update();
-            ClearScreen();
-            drawScreen(picture);
-            DrawImageFrame(fader, 0, y, 0);
-            still = y >= Constants::SCREEN_HEIGHT;
+            // The fader's edge moves in whole art pixels; between two of them the screen would
+            // show the same picture again, so the pass rests instead of drawing it.
+            const float edge = std::floor(y / kArtPixel) * kArtPixel;
+            if (edge > drawnAt) {
+                ClearScreen();
+                drawScreen(picture);
+                DrawImageFrame(fader, 0, edge, 0);
+                PresentFrame(-1);
+                drawnAt = edge;
+                still = edge >= Constants::SCREEN_HEIGHT;
+            } else {
+                RestAFrame();
+            }
             y += kFaderSpeed * Delta::Time();
-            PresentFrame(-1);
         } else {
             if (WindowChanged()) {
                 ClearScreen();

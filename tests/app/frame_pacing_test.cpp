@@ -174,7 +174,9 @@ TEST_F(FramePacingTest, TheIntroTextOnceUncoveredIsNotDrawnAgain) {
     headless::At(30000, [] { headless::TypeChar('s'); });
     headless::At(30100, [] { headless::PressKey(Keys::X); });
     playIntro();
-    EXPECT_GE(presentsAt20, 590) << "the fader slid at 60 frames a second";
+    // The title, then one frame for each whole art pixel (two screen pixels) the fader's edge
+    // moves, from the top to past the bottom: nothing is drawn twice the same.
+    EXPECT_EQ(presentsAt20, 1 + 600 / 2 + 1) << "a frame for each step of the fader";
     EXPECT_EQ(presentsAt29 - presentsAt20, 1) << "drawn again only for the window's change";
     EXPECT_GE(headless::NowMs(), 30100);
 }
