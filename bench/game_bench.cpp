@@ -27,7 +27,7 @@
 #include "assets/sfx.h"
 #include "autopilot/headless_run.h"
 #include "input/input.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/battlebot.h"
 #include "world/room.h"

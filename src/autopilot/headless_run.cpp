@@ -14,10 +14,10 @@
 #include "autopilot/autopilot.h"
 #include "autopilot/screens.h"
 #include "input/input.h"
-#include "platform/exit_status.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/stop_signals.h"
+#include "platform/system/exit_status.h"
+#include "platform/system/stop_signals.h"
 
 namespace autopilot {
 
