@@ -30,12 +30,12 @@ bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limi
             DrawImageFrame(fader, 0, y, 0);
             still = y >= Constants::SCREEN_HEIGHT;
             y += kFaderSpeed * Delta::Time();
-            PresentFrame(-1);
+            PresentFrame(PresentSync::PACED);
         } else {
             if (WindowChanged()) {
                 ClearScreen();
                 drawScreen(picture);
-                PresentFrame(0);
+                PresentFrame(PresentSync::AT_ONCE);
             }
             RestAFrame();
         }
@@ -58,13 +58,13 @@ void playIntro(const std::function<void()>& whileTitleShows) {
     ImagePtr title = screen("Gfx\\Intro\\titleScreen.png");
     SoundPtr jingle = LoadSound("incbin::Music/titleJingle.ogg", 0);
 
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SetAlpha(1);
     SetDrawScale(2, 2);
     ClearScreen();
     PlayOnChannel(jingle, nullptr);
     drawScreen(title);
-    PresentFrame(-1);
+    PresentFrame(PresentSync::PACED);
     if (whileTitleShows) whileTitleShows();
     ImagePtr introText = screen("Gfx\\Intro\\introText.png");
     ImagePtr fader = screen("Gfx\\End\\endFader.png");
@@ -79,7 +79,7 @@ void playIntro(const std::function<void()>& whileTitleShows) {
 
     ClearScreen();
     drawScreen(systemsCheck);
-    PresentFrame(-1);
+    PresentFrame(PresentSync::PACED);
     WaitForKey();
 }
 
@@ -88,7 +88,7 @@ void playEnding() {
     ImagePtr fader = screen("Gfx\\End\\endFader.png");
 
     ClearKeys();
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SetDrawScale(2, 2);
     SetAlpha(1);
     const bool skipped = revealUntilTyped(endMessage, fader, 600.0f);
@@ -99,6 +99,6 @@ void playEnding() {
     ClearScreen();
     SetColor(255, 255, 0);
     DrawString(robotsUsedLine(robotsUsed), 40, 80);
-    PresentFrame(-1);
+    PresentFrame(PresentSync::PACED);
     WaitForKey();
 }

@@ -85,7 +85,7 @@ int runAutopilotHeadless(int seed, int stepMs, const StartPoint& start) {
         Sfx::Load();
         SetWindowTitle("Quendravox");
         OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);
-        SetBlend(3);
+        SetBlend(Blend::ALPHA);
         SeedRandom(seed);
         tGfx::Init();
     } catch (const AssetError& error) {

@@ -98,7 +98,7 @@ const PixelBuffer& HeadlessBackend::Screen() {
 void HeadlessBackend::PresentFrame(int sync) {
     // Not a look at the system: that is each loop's own poll, right after the present.
     ++presents_;
-    if (sync == -1) clock_.AdvanceTo(NextSixtiethAfter(clock_.Now()));
+    if (sync == PresentSync::PACED) clock_.AdvanceTo(NextSixtiethAfter(clock_.Now()));
 }
 
 void HeadlessBackend::SleepMs(int ms) {

@@ -290,10 +290,10 @@ void SdlBackend::PresentFrame(int sync) {
         // Nothing was drawn: the frame last shown stays, to be shown again when uncovered.
         drawing_.clear();
         frameBegun_ = false;
-        if (sync == -1) SDL_Delay(static_cast<Uint32>(SdlFramePacer::kHiddenRestMs));
+        if (sync == PresentSync::PACED) SDL_Delay(static_cast<Uint32>(SdlFramePacer::kHiddenRestMs));
         return;
     }
-    if (sync == -1 && !pacer_.PresentsWait()) PaceToSixtieth();
+    if (sync == PresentSync::PACED && !pacer_.PresentsWait()) PaceToSixtieth();
     if (renderer_) {
         const Clock::time_point presenting = timedNow();
         pacer_.Presenting();

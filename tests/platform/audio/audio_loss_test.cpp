@@ -57,7 +57,7 @@ protected:
     }
     // One pass of the game's loop: a frame, then its look at the system.
     static void pass() {
-        PresentFrame(0);
+        PresentFrame(PresentSync::AT_ONCE);
         PollEvents();
     }
     void playFor(int64_t ms) {

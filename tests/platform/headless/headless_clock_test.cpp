@@ -16,7 +16,7 @@ protected:
 TEST_F(HeadlessClock, StartsAtZeroAndMovesOnlyWhenTold) {
     EXPECT_EQ(ClockMs(), 0);
     KeyPresses(Keys::Z);
-    PresentFrame(0);
+    PresentFrame(PresentSync::AT_ONCE);
     EXPECT_EQ(ClockMs(), 0);
     headless::AdvanceMs(250);
     EXPECT_EQ(ClockMs(), 250);
@@ -34,13 +34,13 @@ TEST_F(HeadlessClock, SleepAdvancesByTheRequestedTimeAndIgnoresNegatives) {
 TEST_F(HeadlessClock, PacedPresentsLandOnSixtiethsOfASecond) {
     std::vector<int64_t> times;
     for (int i = 0; i < 6; ++i) {
-        PresentFrame(-1);
+        PresentFrame(PresentSync::PACED);
         times.push_back(ClockMs());
     }
     EXPECT_EQ(times, (std::vector<int64_t>{17, 34, 50, 67, 84, 100}));
     EXPECT_EQ(headless::PresentCount(), 6);
     headless::AdvanceMs(5);  // 105: the next boundary is 116.67
-    PresentFrame(-1);
+    PresentFrame(PresentSync::PACED);
     EXPECT_EQ(ClockMs(), 117);
 }
 
@@ -53,7 +53,7 @@ TEST_F(HeadlessClock, EveryPollAdvancesByTheConfiguredStepAndNothingElseDoes) {
     NextTypedChar();
     CloseRequested();
     QuitPending();
-    PresentFrame(0);
+    PresentFrame(PresentSync::AT_ONCE);
     ClockMs();
     EXPECT_EQ(ClockMs(), 0) << "queries, presents and clock readings are no polls";
     EXPECT_EQ(headless::PollCount(), 0);

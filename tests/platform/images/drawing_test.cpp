@@ -34,7 +34,7 @@ protected:
         headless::Use();
         SetColor(255, 255, 255);
         SetAlpha(1.0f);
-        SetBlend(3);
+        SetBlend(Blend::ALPHA);
         SetDrawScale(1.0f, 1.0f);
         ClearScreen();
     }
@@ -147,7 +147,7 @@ TEST_F(Drawing, DrawingOffScreenOrWithABadFrameChangesNothing) {
 }
 
 TEST_F(Drawing, ClearScreenMakesEveryPixelOpaqueBlack) {
-    SetBlend(2);
+    SetBlend(Blend::SOLID);
     SetDrawScale(400, 300);
     DrawImageFrame(Solid(Rgb(9, 8, 7)), 0, 0, 0);
     EXPECT_EQ(headless::Pixel(799, 599), Rgb(9, 8, 7));
@@ -165,29 +165,32 @@ TEST_F(Drawing, ClearingLeavesOnlyBlackAroundWhatIsDrawnNext) {
         int blend;
         float alpha;
     };
-    const Case cases[] = {{"copied", 3, 1.0f}, {"solid", 2, 1.0f}, {"half transparent", 3, 0.5f}, {"lit", 4, 1.0f}};
+    const Case cases[] = {{"copied", Blend::ALPHA, 1.0f},
+                          {"solid", Blend::SOLID, 1.0f},
+                          {"half transparent", Blend::ALPHA, 0.5f},
+                          {"lit", Blend::LIGHT, 1.0f}};
     for (const Case& c : cases) {
-        SetBlend(2);
+        SetBlend(Blend::SOLID);
         SetAlpha(1);
         SetDrawScale(400, 300);
         DrawImageFrame(Solid(old), 0, 0, 0);
-        PresentFrame(0);
+        PresentFrame(PresentSync::AT_ONCE);
         ClearScreen();
         SetBlend(c.blend);
         SetAlpha(c.alpha);
         SetDrawScale(50, 40);
         DrawImageFrame(Solid(fresh), 300, 200, 0);  // covers 300..399 x 200..279
         SetDrawScale(1, 1);
-        PresentFrame(0);
+        PresentFrame(PresentSync::AT_ONCE);
         const uint32_t inside = headless::Pixel(350, 240);
         EXPECT_EQ(inside, c.alpha == 1.0f ? fresh : Rgb(1, 100, 2)) << c.what;
         for (auto [x, y] : {std::pair{0, 0}, {299, 240}, {400, 240}, {350, 199}, {350, 280}, {799, 599}})
             EXPECT_EQ(headless::Pixel(x, y), kBlack) << c.what << " at " << x << "," << y;
     }
-    SetBlend(2);
+    SetBlend(Blend::SOLID);
     DrawImageFrame(Solid(old), 0, 0, 0);
     ClearScreen();
-    PresentFrame(0);  // nothing drawn after the clear
+    PresentFrame(PresentSync::AT_ONCE);  // nothing drawn after the clear
     for (uint32_t pixel : headless::Framebuffer()) ASSERT_EQ(pixel, kBlack);
 }
 
@@ -223,26 +226,26 @@ TEST_F(Drawing, BlendModesMixSourceAndDestinationAsDescribed) {
         int r, g, b;  // expected, each within 1
     };
     const Row rows[] = {
-        {"alpha: half", 3, 0.5f, 255, 255, 255, Rgb(200, 100, 0), Rgb(0, 0, 100), 100, 50, 50},
-        {"alpha: picture's own alpha", 3, 1.0f, 255, 255, 255, Rgb(255, 255, 255, 64), Rgb(0, 0, 0), 64, 64, 64},
-        {"alpha: both alphas multiply", 3, 0.5f, 255, 255, 255, Rgb(255, 0, 0, 128), Rgb(0, 0, 255), 64, 0, 191},
-        {"alpha: tint", 3, 1.0f, 255, 0, 128, Rgb(200, 200, 200), Rgb(0, 50, 0), 200, 0, 100},
-        {"alpha: zero hides", 3, 0.0f, 255, 255, 255, Rgb(255, 255, 255), Rgb(1, 2, 3), 1, 2, 3},
-        {"light: adds", 4, 0.5f, 255, 255, 255, Rgb(200, 100, 50), Rgb(100, 100, 100), 200, 150, 125},
-        {"light: saturates", 4, 1.0f, 255, 255, 255, Rgb(200, 200, 200), Rgb(100, 100, 100), 255, 255, 255},
-        {"light: tint", 4, 1.0f, 0, 128, 255, Rgb(255, 255, 255), Rgb(10, 10, 10), 10, 138, 255},
-        {"light: transparent adds nothing", 4, 1.0f, 255, 255, 255, Rgb(255, 255, 255, 0), Rgb(10, 20, 30), 10, 20, 30},
-        {"shade: multiplies", 5, 1.0f, 255, 255, 255, Rgb(128, 255, 0), Rgb(200, 100, 50), 100, 100, 0},
-        {"solid: ignores both alphas", 2, 0.3f, 255, 255, 255, Rgb(10, 20, 30, 0), Rgb(200, 200, 200), 10, 20, 30},
-        {"mask: faint pixel discarded", 1, 1.0f, 255, 255, 255, Rgb(250, 0, 0, 100), Rgb(0, 0, 40), 0, 0, 40},
-        {"mask: solid enough pixel drawn whole", 1, 0.2f, 255, 255, 255, Rgb(250, 0, 0, 200), Rgb(0, 0, 40), 250, 0, 0},
+        {"alpha: half", Blend::ALPHA, 0.5f, 255, 255, 255, Rgb(200, 100, 0), Rgb(0, 0, 100), 100, 50, 50},
+        {"alpha: picture's own alpha", Blend::ALPHA, 1.0f, 255, 255, 255, Rgb(255, 255, 255, 64), Rgb(0, 0, 0), 64, 64, 64},
+        {"alpha: both alphas multiply", Blend::ALPHA, 0.5f, 255, 255, 255, Rgb(255, 0, 0, 128), Rgb(0, 0, 255), 64, 0, 191},
+        {"alpha: tint", Blend::ALPHA, 1.0f, 255, 0, 128, Rgb(200, 200, 200), Rgb(0, 50, 0), 200, 0, 100},
+        {"alpha: zero hides", Blend::ALPHA, 0.0f, 255, 255, 255, Rgb(255, 255, 255), Rgb(1, 2, 3), 1, 2, 3},
+        {"light: adds", Blend::LIGHT, 0.5f, 255, 255, 255, Rgb(200, 100, 50), Rgb(100, 100, 100), 200, 150, 125},
+        {"light: saturates", Blend::LIGHT, 1.0f, 255, 255, 255, Rgb(200, 200, 200), Rgb(100, 100, 100), 255, 255, 255},
+        {"light: tint", Blend::LIGHT, 1.0f, 0, 128, 255, Rgb(255, 255, 255), Rgb(10, 10, 10), 10, 138, 255},
+        {"light: transparent adds nothing", Blend::LIGHT, 1.0f, 255, 255, 255, Rgb(255, 255, 255, 0), Rgb(10, 20, 30), 10, 20, 30},
+        {"shade: multiplies", Blend::SHADE, 1.0f, 255, 255, 255, Rgb(128, 255, 0), Rgb(200, 100, 50), 100, 100, 0},
+        {"solid: ignores both alphas", Blend::SOLID, 0.3f, 255, 255, 255, Rgb(10, 20, 30, 0), Rgb(200, 200, 200), 10, 20, 30},
+        {"mask: faint pixel discarded", Blend::MASK, 1.0f, 255, 255, 255, Rgb(250, 0, 0, 100), Rgb(0, 0, 40), 0, 0, 40},
+        {"mask: solid enough pixel drawn whole", Blend::MASK, 0.2f, 255, 255, 255, Rgb(250, 0, 0, 200), Rgb(0, 0, 40), 250, 0, 0},
         {"unknown mode blends as alpha", 9, 0.5f, 255, 255, 255, Rgb(200, 100, 0), Rgb(0, 0, 100), 100, 50, 50},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ClearScreen();
         SetColor(255, 255, 255);
-        SetBlend(2);
+        SetBlend(Blend::SOLID);
         DrawImageFrame(Solid(row.destination), 20, 20, 0);
         SetBlend(row.mode);
         SetAlpha(row.alpha);
@@ -255,7 +258,7 @@ TEST_F(Drawing, BlendModesMixSourceAndDestinationAsDescribed) {
         EXPECT_NEAR(static_cast<int>(pixel & 0xFF), row.b, 1);
         SetAlpha(1.0f);
         SetColor(255, 255, 255);
-        SetBlend(3);
+        SetBlend(Blend::ALPHA);
     }
 }
 
@@ -326,10 +329,10 @@ TEST_F(Drawing, OutlinedStringsRingEveryLetterInDarkWhateverTheTint) {
     const int x0 = 40, y0 = 60;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        SetBlend(2);
+        SetBlend(Blend::SOLID);
         SetDrawScale(400, 300);
         DrawImageFrame(Solid(Rgb(wall[0], wall[1], wall[2])), 0, 0, 0);
-        SetBlend(3);
+        SetBlend(Blend::ALPHA);
         SetDrawScale(row.scale, row.scale);
         SetAlpha(row.alpha);
         SetColor(tint[0], tint[1], tint[2]);

@@ -27,7 +27,7 @@ std::string ThreeCells(const std::string& name) {
 void DrawAtCorner(const ImagePtr& image, int frame) {
     SetColor(255, 255, 255);
     SetAlpha(1.0f);
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SetDrawScale(1.0f, 1.0f);
     ClearScreen();
     DrawImageFrame(image, 0, 0, frame);

@@ -38,7 +38,7 @@ TEST(EventPoll, AKeyPressedBetweenTwoLooksIsSeenByEveryQueryAfterTheSecondAndNoQ
         {"no event after the Z", [] { return PeekQueuedEvent() ? 1 : 0; }, 0},
     };
     for (const Query& q : queries) EXPECT_EQ(q.ask(), q.expected) << q.name;
-    PresentFrame(0);
+    PresentFrame(PresentSync::AT_ONCE);
     EXPECT_EQ(headless::PollCount(), 1) << "neither a query nor a present looks at the system";
     EXPECT_EQ(headless::NowMs(), 10);
 

@@ -72,7 +72,7 @@ void DrawScene() {
     ClearScreen();
     SetColor(255, 255, 255);
     SetAlpha(1);
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SetDrawScale(2, 2);
     DrawImageFrame(markers, 100, 50, 0);
     SetImagePivot(markers, 1, 1);
@@ -85,7 +85,7 @@ void DrawScene() {
         SetDrawScale(10, 10);
         SetColor(255, 255, 255);
         SetAlpha(1);
-        SetBlend(2);
+        SetBlend(Blend::SOLID);
         DrawImageFrame(teal, x, 200, 0);
         SetBlend(mode);
         SetAlpha(0.5f);
@@ -96,7 +96,7 @@ void DrawScene() {
         DrawImageFrame(ramp, x, 260, 0);  // at full alpha over black
         DrawImageFrame(teal, x, 320, 0);  // an opaque picture in every mode
     }
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SetAlpha(0.5f);
     SetDrawScale(5, 5);
     DrawImageFrame(teal, 500, 50, 0);  // opaque, but half transparent by the global alpha
@@ -192,7 +192,7 @@ void DrawRoomScene() {
     ImagePtr robot = LoadImageStrip("incbin::Gfx\\Battlebot\\bbWalk.png", 115, 130, 0, 4, 0);
     ClearScreen();
     SetColor(255, 255, 255);
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SetAlpha(1);
     SetDrawScale(2, 2);
     DrawImageFrame(room, -300, 0, 0);
@@ -206,20 +206,20 @@ void DrawRoomScene() {
     }
     SetDrawScale(-2, -2);
     DrawImageFrame(robot, 600, 400, 2);
-    SetBlend(4);
+    SetBlend(Blend::LIGHT);
     SetColor(255, 180, 60);
     SetDrawScale(2, 2);
     DrawImageFrame(shadow, 330, 250, 0);
     SetColor(255, 255, 255);
-    SetBlend(1);
+    SetBlend(Blend::MASK);
     DrawImageFrame(robot, 200, 130, 1);
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     DrawImageFrame(front, -300, 0, 0);
     DrawImageFrame(veil, 480, -40, 0);
     SetDrawScale(-2, 2);
-    SetBlend(1);
+    SetBlend(Blend::MASK);
     DrawImageFrame(veil, 320, 280, 0);
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SetDrawScale(1, 1);
 }
 

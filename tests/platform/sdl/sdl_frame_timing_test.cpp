@@ -13,7 +13,7 @@ namespace {
 void ShowFrames(int count) {
     for (int i = 0; i < count; ++i) {
         ClearScreen();
-        PresentFrame(0);
+        PresentFrame(PresentSync::AT_ONCE);
     }
 }
 

@@ -57,7 +57,7 @@ protected:
     // One frame on the window showing these pictures ("ab": a and b) side by side.
     void Show(const std::string& names) {
         ClearScreen();
-        SetBlend(3);
+        SetBlend(Blend::ALPHA);
         SetDrawScale(2, 2);
         float x = 40;
         for (char name : names) {
@@ -65,7 +65,7 @@ protected:
             x += 50;
         }
         SetDrawScale(1, 1);
-        PresentFrame(0);
+        PresentFrame(PresentSync::AT_ONCE);
     }
 
     // The pictures that have a texture now, e.g. "acd".
