@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "app/process_clock.h"
-#include "platform/font8x16.h"
+#include "platform/images/font8x16.h"
 
 namespace {
 

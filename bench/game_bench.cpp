@@ -27,7 +27,7 @@
 #include "assets/sfx.h"
 #include "autopilot/headless_run.h"
 #include "input/input.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/battlebot.h"
 #include "world/room.h"
@@ -70,7 +70,7 @@ double HeadlessFrameMs(int frames) {
         program->update();
         ClearScreen();
         program->draw();
-        PresentFrame(0);
+        PresentFrame(PresentSync::AT_ONCE);
     }
     return SecondsSince(start) * 1000.0 / frames;
 }
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     registerEmbeddedFiles();
     Sfx::Load();
     OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SeedRandom(1);
     tGfx::Init();
     input = std::make_shared<tInput>();

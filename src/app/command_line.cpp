@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "platform/quoted_text.h"
 #include "platform/settings.h"
-#include "platform/whole_number.h"
+#include "platform/system/quoted_text.h"
+#include "platform/system/whole_number.h"
 
 #ifndef QV_VERSION
 #define QV_VERSION "0"

@@ -23,7 +23,7 @@ void resetGameState() {
     SetColor(255, 255, 255);
     SetAlpha(1);
     SetDrawScale(1, 1);
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     // The boss stops the music of the game before; the next one starts on a channel of its own.
     Sfx::musicChannel = AllocChannel();
     input = std::make_shared<tInput>();

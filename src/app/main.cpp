@@ -10,9 +10,9 @@
 #include "app/timing_log.h"
 #include "autopilot/demo.h"
 #include "autopilot/headless_run.h"
-#include "platform/console.h"
-#include "platform/exit_status.h"
 #include "platform/platform.h"
+#include "platform/system/console.h"
+#include "platform/system/exit_status.h"
 
 int main(int argc, char** argv) {
     // First of all: a stop signal that comes while the program is still starting ends it as

@@ -67,7 +67,7 @@ void tProgram::drawPaused() {
         if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->draw();
     messages->showMessages();
     drawPauseScreen();
-    PresentFrame(0);
+    PresentFrame(PresentSync::AT_ONCE);
 }
 
 bool tProgram::doPause() {
@@ -102,7 +102,7 @@ void tProgram::doStateNormal() {
     if (frameDue()) {
         ClearScreen();
         draw();
-        PresentFrame(0);
+        PresentFrame(PresentSync::AT_ONCE);
     }
 }
 
@@ -212,7 +212,7 @@ void tProgram::doStatePlayerDied() {
             drawWorldObjects();
             drawRoomForeground();
             drawRebuildOverlay(a);
-            PresentFrame(0);
+            PresentFrame(PresentSync::AT_ONCE);
         }
         PollEvents();  // the window stays responsive, and Escape is counted for the play loop
     }
@@ -240,7 +240,7 @@ void tProgram::doStatePlayerDied() {
             drawWorldObjects();
             drawRoomForeground();
             drawRebuildOverlay(a);
-            PresentFrame(0);
+            PresentFrame(PresentSync::AT_ONCE);
         }
         PollEvents();
     }

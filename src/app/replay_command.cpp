@@ -8,9 +8,9 @@
 #include "app/replay_file.h"
 #include "app/replay_session.h"
 #include "app/startup.h"
-#include "platform/exit_status.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/system/exit_status.h"
 
 namespace {
 

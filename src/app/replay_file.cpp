@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/bounded_file.h"
-#include "platform/quoted_text.h"
+#include "platform/system/bounded_file.h"
+#include "platform/system/quoted_text.h"
 
 namespace {
 

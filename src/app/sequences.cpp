@@ -35,7 +35,7 @@ bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limi
                 ClearScreen();
                 drawScreen(picture);
                 DrawImageFrame(fader, 0, edge, 0);
-                PresentFrame(-1);
+                PresentFrame(PresentSync::PACED);
                 drawnAt = edge;
                 still = edge >= Constants::SCREEN_HEIGHT;
             } else {
@@ -46,7 +46,7 @@ bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limi
             if (WindowChanged()) {
                 ClearScreen();
                 drawScreen(picture);
-                PresentFrame(0);
+                PresentFrame(PresentSync::AT_ONCE);
             }
             RestAFrame();
         }
@@ -69,13 +69,13 @@ void playIntro(const std::function<void()>& whileTitleShows) {
     ImagePtr title = screen("Gfx\\Intro\\titleScreen.png");
     SoundPtr jingle = LoadSound("incbin::Music/titleJingle.ogg", 0);
 
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SetAlpha(1);
     SetDrawScale(2, 2);
     ClearScreen();
     PlayOnChannel(jingle, nullptr);
     drawScreen(title);
-    PresentFrame(-1);
+    PresentFrame(PresentSync::PACED);
     if (whileTitleShows) whileTitleShows();
     ImagePtr introText = screen("Gfx\\Intro\\introText.png");
     ImagePtr fader = screen("Gfx\\End\\endFader.png");
@@ -90,7 +90,7 @@ void playIntro(const std::function<void()>& whileTitleShows) {
 
     ClearScreen();
     drawScreen(systemsCheck);
-    PresentFrame(-1);
+    PresentFrame(PresentSync::PACED);
     WaitForKey();
 }
 
@@ -99,7 +99,7 @@ void playEnding() {
     ImagePtr fader = screen("Gfx\\End\\endFader.png");
 
     ClearKeys();
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SetDrawScale(2, 2);
     SetAlpha(1);
     const bool skipped = revealUntilTyped(endMessage, fader, 600.0f);
@@ -110,6 +110,6 @@ void playEnding() {
     ClearScreen();
     SetColor(255, 255, 0);
     DrawString(robotsUsedLine(robotsUsed), 40, 80);
-    PresentFrame(-1);
+    PresentFrame(PresentSync::PACED);
     WaitForKey();
 }

@@ -11,8 +11,8 @@
 #include "assets/embedded_files.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
-#include "platform/exit_status.h"
 #include "platform/platform.h"
+#include "platform/system/exit_status.h"
 
 namespace {
 

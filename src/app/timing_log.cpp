@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "platform/present_timing.h"
-#include "platform/this_process.h"
+#include "platform/system/this_process.h"
+#include "platform/window/present_timing.h"
 
 namespace timing {
 namespace {

@@ -14,10 +14,10 @@
 #include "autopilot/autopilot.h"
 #include "autopilot/screens.h"
 #include "input/input.h"
-#include "platform/exit_status.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/stop_signals.h"
+#include "platform/system/exit_status.h"
+#include "platform/system/stop_signals.h"
 
 namespace autopilot {
 
@@ -85,7 +85,7 @@ int runAutopilotHeadless(int seed, int stepMs, const StartPoint& start) {
         Sfx::Load();
         SetWindowTitle("Quendravox");
         OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);
-        SetBlend(3);
+        SetBlend(Blend::ALPHA);
         SeedRandom(seed);
         tGfx::Init();
     } catch (const AssetError& error) {

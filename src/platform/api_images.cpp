@@ -4,11 +4,11 @@
 
 #include "platform/backend.h"
 #include "platform/embedded_store.h"
-#include "platform/font8x16.h"
-#include "platform/image_cut.h"
-#include "platform/kept_images.h"
+#include "platform/images/font8x16.h"
+#include "platform/images/image_cut.h"
+#include "platform/images/kept_images.h"
+#include "platform/images/png_decode.h"
 #include "platform/platform.h"
-#include "platform/png_decode.h"
 
 namespace {
 

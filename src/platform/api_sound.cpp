@@ -1,10 +1,10 @@
 // Loading sounds from the embedded store and starting them on channels.
 
+#include "platform/audio/mixer.h"
+#include "platform/audio/sound_data.h"
 #include "platform/backend.h"
 #include "platform/embedded_store.h"
-#include "platform/mixer.h"
 #include "platform/platform.h"
-#include "platform/sound_data.h"
 
 SoundPtr LoadSound(const std::string& name, int flags) {
     platform::EmbeddedFile file = platform::FindEmbeddedFile(name, "sound");

@@ -1,8 +1,8 @@
 // Window, frame and clock calls, forwarded to the active backend.
 
+#include "platform/audio/mixer.h"
 #include "platform/backend.h"
-#include "platform/mixer.h"
-#include "platform/png_decode.h"
+#include "platform/images/png_decode.h"
 #include "platform/platform.h"
 #include "platform/replay_tape_hooks.h"
 

@@ -1,9 +1,9 @@
 #include "platform/backend.h"
 
-#include "platform/backend_headless.h"
-#include "platform/font_picture.h"
-#include "platform/image_cut.h"
-#include "platform/mixer.h"
+#include "platform/audio/mixer.h"
+#include "platform/headless/backend_headless.h"
+#include "platform/images/font_picture.h"
+#include "platform/images/image_cut.h"
 #include "platform/player_settings.h"
 
 namespace platform {

@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/clock_hold.h"
-#include "platform/draw_geometry.h"
-#include "platform/draw_state.h"
-#include "platform/frame_pacer.h"
-#include "platform/input_state.h"
-#include "platform/pad_keys.h"
+#include "platform/images/draw_geometry.h"
+#include "platform/images/draw_state.h"
+#include "platform/input/input_state.h"
+#include "platform/input/pad_keys.h"
 #include "platform/platform.h"
+#include "platform/window/clock_hold.h"
+#include "platform/window/frame_pacer.h"
 
 // One frame's picture in the form its backend draws it from.
 struct FrameData {

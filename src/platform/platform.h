@@ -58,7 +58,7 @@ struct TChannel {
 };
 
 struct TEvent {
-    int id = 0;      // 513 key down, 514 key up, 516 key repeat, 259 close requested
+    int id = 0;      // one of EventIds
     int source = 0;
     int data = 0;    // virtual-key code for key events
     int mods = 0;
@@ -83,8 +83,23 @@ namespace EventIds {
 constexpr int KEY_DOWN = 513;
 constexpr int KEY_UP = 514;
 constexpr int KEY_REPEAT = 516;
-constexpr int CLOSE = 259;
+constexpr int CLOSE = 259;  // the window's close button
 }  // namespace EventIds
+
+// How SetBlend mixes a drawn frame with what the screen holds. Any other number draws as ALPHA.
+namespace Blend {
+constexpr int MASK = 1;   // copied where the frame's alpha is at least half, the screen kept elsewhere
+constexpr int SOLID = 2;  // every pixel copied, alpha ignored
+constexpr int ALPHA = 3;  // mixed by the frame's alpha times SetAlpha
+constexpr int LIGHT = 4;  // added to the screen (glows, flashes)
+constexpr int SHADE = 5;  // multiplies the screen (shadows)
+}  // namespace Blend
+
+// When PresentFrame shows the frame.
+namespace PresentSync {
+constexpr int AT_ONCE = 0;  // shown now; the loop paces itself
+constexpr int PACED = -1;   // shown at the next 1/60 s of the clock
+}  // namespace PresentSync
 
 // Thrown by loaders when an embedded asset is missing or does not decode; names the asset.
 struct AssetError : std::runtime_error {
@@ -115,7 +130,7 @@ void SetWindowIcon(const unsigned char* png, std::size_t size);
 // Returns false (after printing nothing) when no window can be opened, e.g. no display.
 bool OpenWindow(int width, int height, int depth, int hertz, int flags);
 void ClearScreen();
-void PresentFrame(int sync);  // 0: at once, unpaced; -1: paced to 60 Hz on the ms clock
+void PresentFrame(int sync);  // one of PresentSync
 int64_t FramesPresented();    // PresentFrame calls so far, on any backend
 // The frames put on the window since TimeFramesDrawn and the time they took to draw, each
 // from the clear before it to the end of its present, pacing and polling left out. None
@@ -161,7 +176,7 @@ void RestAFrame();
 
 void SetColor(int r, int g, int b);
 void SetAlpha(float alpha);
-void SetBlend(int mode);  // 1 mask, 2 solid, 3 alpha, 4 light (additive), 5 shade (multiply)
+void SetBlend(int mode);  // one of Blend
 void SetDrawScale(float sx, float sy);
 void DrawImageFrame(const ImagePtr& image, float x, float y, int frame);
 void DrawString(const std::string& text, float x, float y);

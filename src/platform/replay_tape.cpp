@@ -5,7 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/replay_tape_hooks.h"
-#include "platform/stop_signals.h"
+#include "platform/system/stop_signals.h"
 
 namespace tape {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/key_names.h"
-#include "platform/quoted_text.h"
-#include "platform/whole_number.h"
+#include "platform/input/key_names.h"
+#include "platform/system/quoted_text.h"
+#include "platform/system/whole_number.h"
 
 namespace platform {
 namespace {

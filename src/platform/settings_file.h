@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bounded_file.h"
+#include "platform/system/bounded_file.h"
 
 namespace platform {
 

@@ -13,8 +13,6 @@
 
 namespace {
 constexpr int kLifeMs = 800;
-constexpr int kLightBlend = 4;
-constexpr int kAlphaBlend = 3;
 constexpr float kHitHalfWidth = 40.0f;  // px either side of the shot, strict
 constexpr float kHitHalfDepth = 20.0f;  // px in depth either side, strict
 constexpr float kHitDamage = 30.0f;
@@ -60,9 +58,9 @@ void tBotBlast::kill() {
 void tBotBlast::draw() {
     SetAlpha(1);
     SetDrawScale(2.0f * facing, 2.0f);
-    SetBlend(kLightBlend);
+    SetBlend(Blend::LIGHT);
     DrawImageFrame(tGfx::imgBbBlastGlow, getX(), getY(), 0);
-    SetBlend(kAlphaBlend);
+    SetBlend(Blend::ALPHA);
     DrawImageFrame(tGfx::imgBbBlast, getX(), getY(), 0);
     SetDrawScale(1, 1);
 }

@@ -7,8 +7,8 @@
 #include "app/page_address.h"
 #include "app/startup.h"
 #include "autopilot/demo.h"
-#include "platform/exit_status.h"
 #include "platform/platform.h"
+#include "platform/system/exit_status.h"
 #include "platform/web/page.h"
 
 namespace {

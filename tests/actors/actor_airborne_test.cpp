@@ -12,7 +12,7 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "assets/sfx.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "world/room.h"
 
 namespace {

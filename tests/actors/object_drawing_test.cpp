@@ -12,9 +12,9 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "assets/gfx.h"
-#include "platform/headless.h"
-#include "platform/platform.h"
 #include "effects/shake.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "player/battlebot.h"
 #include "world/room.h"
 

@@ -9,10 +9,10 @@
 
 #include "app/startup.h"
 #include "assets/sfx.h"
-#include "platform/headless.h"
-#include "platform/mixer.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/sound_data.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/sound_data.h"
 #include "support/shipped_sound.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "app/replay_file.h"
 #include "app/sequences.h"
 #include "app/startup.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/battlebot.h"
 #include "support/game_fixture.h"

@@ -17,10 +17,10 @@
 #include "assets/sfx.h"
 #include "effects/messenger.h"
 #include "enemies/dummy.h"
-#include "player/battlebot.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/player_settings.h"
+#include "player/battlebot.h"
 #include "support/game_fixture.h"
 #include "support/scripted_game.h"
 

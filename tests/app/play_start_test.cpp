@@ -7,7 +7,7 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/startup.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/battlebot.h"
 

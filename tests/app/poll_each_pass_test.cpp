@@ -8,7 +8,7 @@
 
 #include "app/globals.h"
 #include "app/program.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
 

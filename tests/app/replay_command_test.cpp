@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/replay_command.h"
-#include "platform/exit_status.h"
+#include "platform/system/exit_status.h"
 #include "support/as_a_player.h"
-#include "support/stderr_of.h"
 #include "support/scripted_game.h"
+#include "support/stderr_of.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/replay_file.h"
 #include "app/replay_session.h"
 #include "app/startup.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "support/scripted_game.h"
 

@@ -16,10 +16,10 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/startup.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/player_settings.h"
-#include "platform/window_choice.h"
+#include "platform/window/window_choice.h"
 #include "player/battlebot.h"
 
 namespace fs = std::filesystem;

@@ -16,7 +16,7 @@
 #include "app/program.h"
 #include "app/sequences.h"
 #include "app/startup.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
 

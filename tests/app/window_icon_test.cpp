@@ -11,9 +11,9 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/startup.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
+#include "platform/images/png_decode.h"
 #include "platform/platform.h"
-#include "platform/png_decode.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "app/program.h"
 #include "autopilot/headless_run.h"
 #include "enemies/bottleboss.h"
-#include "platform/exit_status.h"
 #include "platform/platform.h"
+#include "platform/system/exit_status.h"
 #include "player/battlebot.h"
-#include "world/room.h"
 #include "support/game_fixture.h"
+#include "world/room.h"
 
 namespace {
 

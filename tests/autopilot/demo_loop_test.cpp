@@ -19,7 +19,7 @@
 #include "assets/sfx.h"
 #include "autopilot/demo.h"
 #include "effects/shake.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/battlebot.h"
 #include "world/exit_finder.h"

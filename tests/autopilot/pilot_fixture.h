@@ -9,8 +9,8 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "autopilot/autopilot.h"
+#include "platform/headless/headless.h"
 #include "player/battlebot.h"
-#include "platform/headless.h"
 #include "support/game_fixture.h"
 #include "world/room.h"
 

@@ -16,7 +16,7 @@
 #include "app/startup.h"
 #include "effects/white_screen.h"
 #include "enemies/bottleboss.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "player/battlebot.h"
 #include "support/game_fixture.h"
 #include "world/room.h"

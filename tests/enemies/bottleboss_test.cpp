@@ -21,7 +21,7 @@
 #include "enemies/bottleboss.h"
 #include "enemies/bottleboss_steam.h"
 #include "enemies/dummy.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "player/battlebot.h"
 #include "player/bot_blast.h"
 #include "support/game_fixture.h"

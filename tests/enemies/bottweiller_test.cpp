@@ -15,7 +15,7 @@
 #include "effects/messenger.h"
 #include "enemies/bottweiller.h"
 #include "enemies/enemy_test.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/audio/sound_data.h"
+#include "platform/headless/headless.h"
+#include "platform/images/png_decode.h"
+#include "platform/images/png_fixture.h"
 #include "platform/platform.h"
-#include "platform/png_decode.h"
-#include "platform/png_fixture.h"
-#include "platform/sound_data.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/replay_tape.h"
 #include "support/tape_print.h"

@@ -16,12 +16,12 @@
 
 #include <unistd.h>
 
-#include "platform/key_names.h"
-#include "platform/mixer.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/sound_data.h"
+#include "platform/input/key_names.h"
 #include "platform/player_settings.h"
 #include "platform/settings.h"
 #include "platform/settings_file.h"
-#include "platform/sound_data.h"
 
 namespace fs = std::filesystem;
 using platform::Settings;

@@ -24,7 +24,7 @@ protected:
     std::vector<uint32_t> drawRobot() {
         ClearScreen();
         bot().draw();
-        PresentFrame(0);
+        PresentFrame(PresentSync::AT_ONCE);
         return headless::Framebuffer();
     }
 };

@@ -10,7 +10,7 @@
 #include "actors/states.h"
 #include "app/globals.h"
 #include "app/program.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "player/battlebot.h"
 #include "support/game_fixture.h"
 #include "support/sandbag.h"

@@ -43,7 +43,7 @@ GameFixture::GameFixture() {
     headless::Use();
     SetWindowTitle("Quendravox");
     OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);
-    SetBlend(3);
+    SetBlend(Blend::ALPHA);
     SeedRandom(1);
     loadAssetsOnce();
     Sfx::musicChannel = AllocChannel();  // channels belong to the backend they were made on
@@ -96,7 +96,7 @@ void GameFixture::runFor(int64_t ms, int64_t stepMs) {
 void GameFixture::drawFrame() {
     ClearScreen();
     program->draw();
-    PresentFrame(0);
+    PresentFrame(PresentSync::AT_ONCE);
 }
 
 void GameFixture::tap(int key) {

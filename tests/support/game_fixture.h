@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 class tRoom;

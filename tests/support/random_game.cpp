@@ -8,7 +8,7 @@
 #include "app/program.h"
 #include "app/startup.h"
 #include "autopilot/screens.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/replay_tape.h"
 #include "player/battlebot.h"

@@ -7,7 +7,7 @@
 #include "actors/states.h"
 #include "app/globals.h"
 #include "app/program.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/battlebot.h"
 #include "world/room.h"

@@ -2,7 +2,7 @@
 
 #include "app/replay_file.h"
 #include "app/startup.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 std::vector<KeyAt> firstFight() {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "assets/embedded_files.h"
+#include "platform/audio/ogg_decode.h"
 #include "platform/embedded_store.h"
-#include "platform/ogg_decode.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/startup.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/replay_tape.h"
 #include "support/scripted_game.h"
 #include "support/world_watch.h"

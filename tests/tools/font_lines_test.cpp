@@ -11,7 +11,7 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "effects/messenger.h"
-#include "platform/font8x16.h"
+#include "platform/images/font8x16.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "enemies/bottweiller.h"
 #include "enemies/dummy.h"
 #include "input/input.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "player/battlebot.h"
 #include "support/game_fixture.h"
 #include "world/enemy_trigger.h"

@@ -12,7 +12,7 @@
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/program.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "player/battlebot.h"
 #include "support/game_fixture.h"
 #include "world/room.h"

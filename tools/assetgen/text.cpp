@@ -1,6 +1,6 @@
 #include "text.h"
 
-#include "platform/font8x16.h"
+#include "platform/images/font8x16.h"
 
 void drawText(Canvas& canvas, const std::string& text, int x, int y, Rgba colour, int scale) {
     using namespace font8x16;

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/key_names.h"
+#include "platform/input/key_names.h"
 #include "platform/platform.h"
 #include "platform/player_settings.h"
 #include "platform/stored_settings.h"

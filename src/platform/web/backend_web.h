@@ -4,7 +4,7 @@
 // for the next animation frame after a frame is shown, and, in a pass that shows none, when
 // the system is looked at next. The sounds decode a little each time, there being no threads.
 
-#include "platform/backend_sdl.h"
+#include "platform/sdl/backend_sdl.h"
 #include "platform/web/web_frame_pacer.h"
 
 namespace platform {

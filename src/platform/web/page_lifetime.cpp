@@ -1,8 +1,8 @@
 // A page has no stop signals and no display connection to lose: the browser closes the tab.
 
-#include "platform/display_loss.h"
-#include "platform/exit_status.h"
-#include "platform/stop_signals.h"
+#include "platform/system/display_loss.h"
+#include "platform/system/exit_status.h"
+#include "platform/system/stop_signals.h"
 
 #include <cstdlib>
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/frame_pacer.h"
+#include "platform/window/frame_pacer.h"
 
 namespace platform {
 

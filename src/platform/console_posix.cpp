@@ -1,7 +1,0 @@
-#include "platform/console.h"
-
-namespace platform {
-
-void UseStartingConsole() {}
-
-}  // namespace platform

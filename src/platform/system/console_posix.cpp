@@ -1,0 +1,7 @@
+#include "platform/system/console.h"
+
+namespace platform {
+
+void UseStartingConsole() {}
+
+}  // namespace platform
