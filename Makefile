@@ -6,7 +6,8 @@ ASAN_BUILD := build-asan
 JOBS       ?= $(shell nproc)
 
 GAME_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libvorbis-dev libogg-dev libx11-dev libgtest-dev
-TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick openbox
+PACKAGE_PACKAGES := dpkg-dev
+TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick openbox $(PACKAGE_PACKAGES) lintian appstream man-db
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
                     mingw-w64-x86-64-dev dpkg-dev cmake make pkg-config
@@ -89,6 +90,7 @@ install: deps build
 
 # A Debian package of the same, in build/.
 package: deps build
+	@tools/install-packages.sh $(PACKAGE_PACKAGES)
 	cd $(BUILD) && cpack -G DEB
 
 # The game as a web page: build-web/ holds index.html, its script and its WebAssembly, to be
