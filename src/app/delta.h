@@ -15,4 +15,11 @@ public:
 
     static float deltaTime;   // s between the last two Update calls (capped)
     static int32_t lastTime;  // ClockMs() at the last Start or Update
+
+    // Both fields, with the value a fresh game gives them: no frame time yet.
+    template <typename Visitor>
+    static void visitState(Visitor& v) {
+        v.field("Delta::deltaTime", deltaTime, 0);
+        v.field("Delta::lastTime", lastTime, 0);
+    }
 };

@@ -1,31 +1,38 @@
 #include "app/fresh_game.h"
 
 #include <memory>
+#include <type_traits>
 
-#include "app/delta.h"
-#include "app/globals.h"
-#include "app/program.h"
-#include "assets/sfx.h"
-#include "effects/shake.h"
-#include "input/input.h"
+#include "app/game_state.h"
 #include "platform/platform.h"
-#include "world/exit_finder.h"
+
+namespace {
+
+// Puts every field of the game's state back where a fresh game starts it.
+class FreshGame {
+public:
+    template <typename T>
+    void field(const char*, T& value, std::type_identity_t<T> fresh) {
+        value = fresh;
+    }
+    template <typename T, typename Make>
+    void object(const char*, std::shared_ptr<T>& holder, Make make) {
+        holder = make();  // its members start as a new object's do
+    }
+    template <typename T, typename Make>
+    void resource(const char*, T& holder, Make make) {
+        holder = make();
+    }
+};
+
+}  // namespace
 
 void resetGameState() {
-    gameCompleted = 0;
-    robotsUsed = 1;
-    Delta::deltaTime = 0.0f;
-    Delta::lastTime = 0;
-    tShake::offsetX = tShake::offsetY = 0;
-    tShake::interval = tShake::duration = tShake::magnitude = tShake::decay = tShake::endTime = 0;
-    tShake::nextJolt = 0;
-    tExitFinder::exitFinderTimer = 0;
+    FreshGame fresh;
+    visitGameState(fresh);
+    // The drawing state lives in the platform: the ending's robots line leaves it yellow.
     SetColor(255, 255, 255);
     SetAlpha(1);
     SetDrawScale(1, 1);
     SetBlend(Blend::ALPHA);
-    // The boss stops the music of the game before; the next one starts on a channel of its own.
-    Sfx::musicChannel = AllocChannel();
-    input = std::make_shared<tInput>();
-    program = tProgram::Create();
 }

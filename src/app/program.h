@@ -55,6 +55,22 @@ public:
     // autopilot reads the world here and presses its keys. Empty in ordinary play.
     std::function<void()> onPass;
 
+    // Every field above that carries the game from one step to the next; a fresh game makes a
+    // new program rather than resetting them one by one. onPass is a hook for whoever drives
+    // the program, not a part of the game.
+    template <typename Visitor>
+    void visitState(Visitor& v) {
+        v.member("timeStarted", timeStarted);
+        v.member("time", time);
+        v.member("list", list);
+        v.member("listUi", listUi);
+        v.member("room", room);
+        v.member("bot", bot);
+        v.member("flipTimer", flipTimer);
+        v.member("state", state);
+        v.member("messages", messages);
+    }
+
 private:
     // Paced to the display, every pass waits for its frame and draws; unpaced, logic runs on
     // every pass and a pass draws when 2 ms have gone by since the last frame drawn.

@@ -1,15 +1,16 @@
 #include "app/replay_checksum.h"
 
+#include <array>
 #include <bit>
+#include <concepts>
+#include <memory>
 #include <string>
 #include <typeinfo>
 
 #include "actors/actor.h"
-#include "app/delta.h"
-#include "app/globals.h"
+#include "app/game_state.h"
 #include "app/program.h"
 #include "effects/messenger.h"
-#include "effects/shake.h"
 #include "input/input.h"
 #include "player/battlebot.h"
 #include "world/room.h"
@@ -78,30 +79,63 @@ void addRoom(Fingerprint& f, const tRoom& room) {
     for (int32_t kind : room.enemyTriggerBackup) f.add(int64_t{kind});
 }
 
+// Adds every field of the game's state to the fingerprint, each by its kind.
+class FingerprintVisitor {
+public:
+    explicit FingerprintVisitor(Fingerprint& f) : f_(f) {}
+
+    template <typename T, typename Fresh>
+    void field(const char*, const T& value, const Fresh&) {
+        add(value);
+    }
+    template <typename T>
+    void member(const char*, const T& value) {
+        add(value);
+    }
+    template <typename T, typename Make>
+    void object(const char*, const std::shared_ptr<T>& holder, Make) {
+        f_.add(int64_t{holder != nullptr});
+        if (holder) holder->visitState(*this);
+    }
+    // Whether a sound still plays follows the sound device's clock, which a replay does not
+    // repeat: nothing of it goes in.
+    template <typename T, typename Make>
+    void resource(const char*, const T&, Make) {}
+
+private:
+    void add(std::integral auto value) { f_.add(static_cast<int64_t>(value)); }
+    void add(float value) { f_.add(value); }
+    template <typename T, std::size_t N>
+    void add(const std::array<T, N>& values) {
+        for (const T& value : values) add(value);
+    }
+    void add(const TList& list) {
+        f_.add(static_cast<int64_t>(list.Count()));
+        for (ObjectPtr entry : list) addObject(f_, entry);
+    }
+    void add(const std::shared_ptr<tRoom>& room) {
+        f_.add(int64_t{room != nullptr});
+        if (room) addRoom(f_, *room);
+    }
+    // The robot is in the world list as well, which gives everything else about it.
+    void add(const std::shared_ptr<tBattleBot>& bot) {
+        f_.add(int64_t{bot != nullptr});
+        if (bot) f_.add(roomName(bot->currentRoom));
+    }
+    void add(const std::shared_ptr<tMessenger>& messenger) {
+        f_.add(int64_t{messenger != nullptr});
+        if (messenger)
+            for (const std::string& message : messenger->messages) f_.add(message);
+    }
+
+    Fingerprint& f_;
+};
+
 }  // namespace
 
 int64_t worldChecksum() {
     Fingerprint f;
-    f.add(int64_t{gameCompleted});
-    f.add(int64_t{robotsUsed});
-    f.add(Delta::deltaTime);
-    f.add(tShake::offsetX);
-    f.add(tShake::offsetY);
-    if (input) {
-        for (int32_t key : input->buffer) f.add(int64_t{key});
-        f.add(input->inputTimer);
-    }
-    if (!program) return f.value();
-    f.add(int64_t{program->state});
-    f.add(program->time);
-    f.add(int64_t{program->flipTimer});
-    if (program->room) addRoom(f, *program->room);
-    f.add(roomName(program->bot ? program->bot->currentRoom : nullptr));
-    f.add(static_cast<int64_t>(program->list.Count()));
-    for (ObjectPtr entry : program->list) addObject(f, entry);
-    f.add(static_cast<int64_t>(program->listUi.Count()));
-    for (ObjectPtr entry : program->listUi) addObject(f, entry);
-    if (program->messages)
-        for (const std::string& message : program->messages->messages) f.add(message);
+    FingerprintVisitor visitor(f);
+    visitGameState(visitor);
     return f.value();
 }

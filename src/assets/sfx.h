@@ -15,4 +15,11 @@ public:
     static SoundPtr sndRobotBlaf, sndOw, sndBotShoot, sndMetalDoing, sndSteam;
     static SoundPtr sndBossCounter, sndBossPunch, sndEmergency, sndBossExplosion;
     static SoundPtr sndBleep, sndThud;
+
+    // What a game changes here: the music channel. The boss stops the music of the game
+    // before, so every game takes a channel of its own. The sounds stay loaded.
+    template <typename Visitor>
+    static void visitState(Visitor& v) {
+        v.resource("Sfx::musicChannel", musicChannel, AllocChannel);
+    }
 };

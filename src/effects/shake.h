@@ -22,4 +22,17 @@ public:
     static float decay;      // px of amplitude lost at each jolt
     static int32_t nextJolt; // ms of the system clock: the next jolt
     static float endTime;    // ms of the system clock: the shake ends
+
+    // Every field above, with the value a fresh game gives it: no shake at all.
+    template <typename Visitor>
+    static void visitState(Visitor& v) {
+        v.field("tShake::offsetX", offsetX, 0);
+        v.field("tShake::offsetY", offsetY, 0);
+        v.field("tShake::interval", interval, 0);
+        v.field("tShake::duration", duration, 0);
+        v.field("tShake::magnitude", magnitude, 0);
+        v.field("tShake::decay", decay, 0);
+        v.field("tShake::nextJolt", nextJolt, 0);
+        v.field("tShake::endTime", endTime, 0);
+    }
 };

@@ -36,4 +36,19 @@ public:
     int64_t inputTimer = 0;             // ms of program time: the buffer empties when it passes
     std::array<int32_t, 10> buffer{};   // key codes of the latest presses, oldest first; 0 = empty
     int32_t maxInputInterval = 250;     // ms: the longest gap between two presses of one move
+
+    // Every field above; a fresh game makes a new reader rather than resetting them one by one.
+    template <typename Visitor>
+    void visitState(Visitor& v) {
+        v.member("leftKey", leftKey);
+        v.member("rightKey", rightKey);
+        v.member("upKey", upKey);
+        v.member("downKey", downKey);
+        v.member("punchKey", punchKey);
+        v.member("blockKey", blockKey);
+        v.member("jumpKey", jumpKey);
+        v.member("inputTimer", inputTimer);
+        v.member("buffer", buffer);
+        v.member("maxInputInterval", maxInputInterval);
+    }
 };

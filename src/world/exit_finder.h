@@ -13,4 +13,10 @@ public:
     static void update();
 
     static int32_t exitFinderTimer;  // ms of program time: the next round of arrows
+
+    // The timer, with the value a fresh game gives it: the arrows are due at its first step.
+    template <typename Visitor>
+    static void visitState(Visitor& v) {
+        v.field("tExitFinder::exitFinderTimer", exitFinderTimer, 0);
+    }
 };

@@ -4,16 +4,14 @@
 
 #include "app/constants.h"
 #include "app/delta.h"
+#include "app/fresh_game.h"
 #include "app/globals.h"
 #include "app/program.h"
 #include "assets/embedded_files.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
-#include "effects/shake.h"
 #include "enemies/dummy.h"
-#include "input/input.h"
 #include "player/battlebot.h"
-#include "world/exit_finder.h"
 #include "world/room.h"
 
 namespace {
@@ -29,30 +27,17 @@ void loadAssetsOnce() {
     loaded = true;
 }
 
-// The shake runs on the system clock, which starts again at 0 for every game.
-void resetScreenShake() {
-    tShake::offsetX = tShake::offsetY = 0;
-    tShake::magnitude = tShake::decay = 0;
-    tShake::duration = tShake::endTime = 0;
-    tShake::nextJolt = 0;
-}
-
 }  // namespace
 
 GameFixture::GameFixture() {
     headless::Use();
     SetWindowTitle("Quendravox");
     OpenWindow(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT, 0, 60, 0);
-    SetBlend(Blend::ALPHA);
     SeedRandom(1);
     loadAssetsOnce();
-    Sfx::musicChannel = AllocChannel();  // channels belong to the backend they were made on
-    gameCompleted = 0;
-    robotsUsed = 1;
-    resetScreenShake();
-    tExitFinder::exitFinderTimer = 0;  // the first step of a game shows the exits
-    input = std::make_shared<tInput>();
-    program = tProgram::Create();
+    // Also a new music channel: channels belong to the backend they were made on. The shake
+    // runs on the system clock, which starts again at 0 for every game.
+    resetGameState();
     Delta::Start();
 }
 
