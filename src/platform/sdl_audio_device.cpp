@@ -1,5 +1,6 @@
 #include "platform/sdl_audio_device.h"
 
+#include "platform/library_chatter.h"
 #include "platform/mixer.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ bool SdlAudioDevice::Open(Mixer& mixer) {
     // Each try starts the audio system afresh: after the sound server restarted, only a new
     // start connects to the new one.
     if (systemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SilenceSoundLibrary();  // without a sound card ALSA would print eight lines at every try
     systemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!systemStarted_) {
         SDL_TLSCleanup();
