@@ -7,8 +7,6 @@
 namespace {
 constexpr float kArtScale = 2.0f;          // the pixel art is drawn at twice its size
 constexpr float kShadowAlpha = 0.75f;
-constexpr float kHealthBarLeft = 50.0f;    // px left of the feet: the bar is centred under them
-constexpr float kHealthBarBelow = 20.0f;   // px below the feet
 }  // namespace
 
 void tActor::drawCharacter(const ImagePtr& shadow, const ImagePtr& body, float bodyAlpha) {
@@ -22,7 +20,7 @@ void tActor::drawCharacter(const ImagePtr& shadow, const ImagePtr& body, float b
     }
     SetAlpha(bodyAlpha);
     DrawImageFrame(body, sx, sy, static_cast<int>(frame));
-    if (health > 0) tHealthBar::draw(sx - kHealthBarLeft, sy + kHealthBarBelow, health, maxHealth);
+    if (health > 0) tHealthBar::drawUnder(sx, sy, health, maxHealth);
     SetAlpha(1);
     SetDrawScale(1, 1);
 }

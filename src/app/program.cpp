@@ -11,6 +11,7 @@
 #include "assets/sfx.h"
 #include "effects/messenger.h"
 #include "effects/shake.h"
+#include "effects/shake_view.h"
 #include "input/input.h"
 #include "player/battlebot.h"
 #include "world/exit_finder.h"
@@ -59,6 +60,7 @@ void tProgram::run(const StartPoint& start) {
 }
 
 void tProgram::drawPaused() {
+    const tShakeView view;
     ClearScreen();
     drawRoom();
     drawWorldObjects();
@@ -123,6 +125,7 @@ void tProgram::update() {
 }
 
 void tProgram::draw() {
+    const tShakeView view;
     drawRoom();
     list.Sort(true, SortByY);
     drawWorldObjects();
@@ -207,6 +210,7 @@ void tProgram::doStatePlayerDied() {
         Delta::Update();
         a += 1.2f * Delta::Time();
         if (frameDue()) {
+            const tShakeView view;
             ClearScreen();
             drawRoom();
             drawWorldObjects();
@@ -234,6 +238,7 @@ void tProgram::doStatePlayerDied() {
         Delta::Update();
         a -= 1.5f * Delta::Time();
         if (frameDue()) {
+            const tShakeView view;
             ClearScreen();
             drawRoom();
             list.Sort(true, SortByY);

@@ -8,6 +8,7 @@ namespace {
 constexpr int kFrameMs = 50;
 constexpr int kChestLow = 80;    // px above the floor
 constexpr int kChestHigh = 100;
+constexpr float kDimmedAlpha = 0.35f;  // with reduced flashes: a glint, not a burst of light
 }  // namespace
 
 void tHitFlash::attachTo(const tActor& victim) {
@@ -26,7 +27,7 @@ void tHitFlash::update() {
 }
 
 void tHitFlash::draw() {
-    SetAlpha(1);
+    SetAlpha(FlashesReduced() ? kDimmedAlpha : 1.0f);
     SetDrawScale(2.0f * static_cast<float>(facing), 2);
     DrawImageFrame(image(), getX(), y - alt, static_cast<int>(frame));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the strike flash and the blast's strike flash share: six frames of 50 ms at the struck
-// actor's chest, facing the way the actor faced when it was struck.
+// actor's chest, facing the way the actor faced when it was struck; dimmed for players who
+// asked for reduced flashes.
 
 #include "effects/effect.h"
 

@@ -1,5 +1,7 @@
 #include "effects/white_screen.h"
 
+#include <algorithm>
+
 #include "app/constants.h"
 #include "app/delta.h"
 #include "app/globals.h"
@@ -10,6 +12,7 @@
 namespace {
 constexpr float kStartAlpha = 2.0f;
 constexpr float kFadePerSecond = 0.8f;
+constexpr float kGentleRiseSeconds = 0.5f;  // from the room to full white, with reduced flashes
 }  // namespace
 
 std::shared_ptr<tWhiteScreen> tWhiteScreen::Create() {
@@ -30,8 +33,14 @@ void tWhiteScreen::update() {
     }
 }
 
+float tWhiteScreen::shownAlpha(float alpha, bool reducedFlashes) {
+    if (!reducedFlashes) return alpha;
+    const float secondsShown = (kStartAlpha - alpha) / kFadePerSecond;
+    return std::min(alpha, secondsShown / kGentleRiseSeconds);
+}
+
 void tWhiteScreen::draw() {
-    SetAlpha(alpha);
+    SetAlpha(shownAlpha(alpha, FlashesReduced()));
     SetDrawScale(2, 2);
     DrawImageFrame(tGfx::imgWhiteScreen, x, y, static_cast<int>(frame));
 }

@@ -96,6 +96,6 @@ void tDummy::draw() {
     DrawImageFrame(tGfx::imgDroidShadow, sx, y - tShake::offsetY, 0);
     SetAlpha(1);
     DrawImageFrame(getImage(), sx, sy, static_cast<int>(frame));
-    if (health > 0) tHealthBar::draw(sx - 50, sy + 20, health, maxHealth);
+    if (health > 0) tHealthBar::drawUnder(sx, sy, health, maxHealth);
     SetDrawScale(1, 1);
 }

@@ -235,6 +235,11 @@ void UsePlayerSettings();
 // The name of the keyboard key the player presses for what the game reads as `gameKey`, e.g.
 // "P" for the pause, as the player's settings have it.
 std::string KeyNameFor(int gameKey);
+// What the player's settings ask of the picture for light-sensitive eyes: the boss's white-out
+// fading in and hit flashes dimmed (`flashes = reduced`), and a picture that never shakes
+// (`screen_shake = off`). Drawing follows them; play never does.
+bool FlashesReduced();
+bool ScreenShakeShown();
 
 // ---------------------------------------------------------------- time and random numbers
 

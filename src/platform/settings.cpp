@@ -52,6 +52,12 @@ std::string Apply(Settings& settings, std::string_view name, std::string_view va
         if (value == "display") settings.framePacing = FramePacing::DISPLAY;
         else if (value == "unpaced") settings.framePacing = FramePacing::UNPACED;
         else return "frame_pacing is display or unpaced, not " + quoted;
+    } else if (name == "flashes") {
+        if (value == "full") settings.reducedFlashes = false;
+        else if (value == "reduced") settings.reducedFlashes = true;
+        else return "flashes is full or reduced, not " + quoted;
+    } else if (name == "screen_shake") {
+        if (!ParseSwitch(value, settings.screenShake)) return "screen_shake is on or off, not " + quoted;
     } else if (name == "music_volume" || name == "effects_volume") {
         int& volume = name == "music_volume" ? settings.musicVolume : settings.effectsVolume;
         if (!ParseWholeNumber(value, 0, 100, volume))

@@ -41,6 +41,10 @@ struct Settings {
     int musicVolume = 100;    // percent of the music's own loudness
     int effectsVolume = 100;  // percent, for every sound but the music
     FramePacing framePacing = FramePacing::DISPLAY;
+    // For light-sensitive players: the boss's white-out fades in and hit flashes are dimmed,
+    // and the picture does not shake. Only what is drawn changes, never play.
+    bool reducedFlashes = false;
+    bool screenShake = true;
     std::array<int, kBindableActions.size()> keys{};  // the keyboard key of each action, by number
 
     Settings();

@@ -7,10 +7,11 @@ check() {
   shift
   local log
   log=$(mktemp)
-  timeout 20 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$@" >"$log" 2>&1
+  # Without XDG_RUNTIME_DIR, Wayland's client library would complain on its own when SDL looks
+  # for a compositor: the game's line must be the only one all the same.
+  timeout 20 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR SDL_AUDIODRIVER=dummy "$@" >"$log" 2>&1
   status=$?
-  # Wayland's client library complains on its own when SDL probes it; that line is not ours.
-  out=$(grep -v XDG_RUNTIME_DIR "$log")
+  out=$(cat "$log")
   rm -f "$log"
   [ "$status" -ne 124 ] || { echo "FAIL ($what): still running after 20 s"; exit 1; }
   [ "$status" -ne 0 ] || { echo "FAIL ($what): exit status 0 without a display"; exit 1; }

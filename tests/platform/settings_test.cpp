@@ -64,6 +64,8 @@ TEST(SettingsText, EverySettingIsReadWithCommentsAndSpacesAnywhere) {
         "music_volume = 40\n"
         "effects_volume = 0\n"
         "frame_pacing = unpaced\n"
+        "flashes = reduced\n"
+        "screen_shake = off\n"
         "key_left = A\n"
         "key_right = d\n"
         "key_up = W\n"
@@ -81,6 +83,8 @@ TEST(SettingsText, EverySettingIsReadWithCommentsAndSpacesAnywhere) {
     EXPECT_EQ(settings.musicVolume, 40);
     EXPECT_EQ(settings.effectsVolume, 0);
     EXPECT_EQ(settings.framePacing, FramePacing::UNPACED);
+    EXPECT_TRUE(settings.reducedFlashes);
+    EXPECT_FALSE(settings.screenShake);
     EXPECT_EQ(settings.KeyFor(Keys::LEFT), 'A');
     EXPECT_EQ(settings.KeyFor(Keys::RIGHT), 'D');
     EXPECT_EQ(settings.KeyFor(Keys::UP), 'W');
@@ -101,8 +105,32 @@ TEST(SettingsText, AnEmptyFileMeansThe800x600WindowAndTheGamesOwnKeys) {
     EXPECT_EQ(settings.musicVolume, 100);
     EXPECT_EQ(settings.effectsVolume, 100);
     EXPECT_EQ(settings.framePacing, FramePacing::DISPLAY);
+    EXPECT_FALSE(settings.reducedFlashes) << "the boss's white-out flashes, as it always has";
+    EXPECT_TRUE(settings.screenShake);
     for (const platform::BindableAction& action : platform::kBindableActions)
         EXPECT_EQ(settings.KeyFor(action.gameKey), action.gameKey) << action.setting;
+}
+
+TEST(SettingsText, FlashesAndShakeForLightSensitiveEyes) {
+    struct Case {
+        std::string text;
+        bool reducedFlashes, screenShake;
+    };
+    const Case cases[] = {
+        {"flashes = full\n", false, true},
+        {"flashes = reduced\n", true, true},
+        {"screen_shake = off\n", false, false},
+        {"screen_shake = no\n", false, false},
+        {"screen_shake = on\n", false, true},
+        {"flashes = reduced\nscreen_shake = off\nflashes = full\nscreen_shake = yes\n", false, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<SettingsWarning> warnings;
+        const Settings settings = platform::ParseSettings(c.text, warnings);
+        EXPECT_TRUE(warnings.empty()) << c.text;
+        EXPECT_EQ(settings.reducedFlashes, c.reducedFlashes) << c.text;
+        EXPECT_EQ(settings.screenShake, c.screenShake) << c.text;
+    }
 }
 
 TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndChangesNothing) {
@@ -124,6 +152,9 @@ TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndChangesNothing) {
         {"volume not whole", "music_volume = 50.5", "\"50.5\""},
         {"pacing not display or unpaced", "frame_pacing = vsync", "display or unpaced"},
         {"pacing in capitals", "frame_pacing = Unpaced", "\"Unpaced\""},
+        {"flashes neither full nor reduced", "flashes = none", "full or reduced"},
+        {"flashes as a switch", "flashes = off", "\"off\""},
+        {"shake not a switch", "screen_shake = gentle", "on or off"},
         {"unknown key name", "key_punch = Banana", "\"Banana\""},
         {"two letters are no key", "key_jump = ZZ", "\"ZZ\""},
         {"no key at all", "key_block =", "no key"},
@@ -134,12 +165,13 @@ TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndChangesNothing) {
         // The setting is first set well, and the wrong line must not undo that.
         const std::string text = "window_scale = 4\nmusic_volume = 30\neffects_volume = 30\nfullscreen = yes\n"
                                  "frame_pacing = unpaced\nkey_punch = A\nkey_jump = B\nkey_block = C\n"
+                                 "flashes = reduced\nscreen_shake = off\n"
                                  "# the next line is wrong\n" +
                                  c.line + "\n";
         std::vector<SettingsWarning> warnings;
         const Settings settings = platform::ParseSettings(text, warnings);
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_EQ(warnings[0].line, 10);
+        EXPECT_EQ(warnings[0].line, 12);
         EXPECT_NE(warnings[0].message.find(c.mentions), std::string::npos) << warnings[0].message;
         EXPECT_NE(warnings[0].message.find("the line is ignored"), std::string::npos) << warnings[0].message;
 
@@ -148,6 +180,8 @@ TEST(SettingsText, ALineNotUnderstoodWarnsOnceWithItsLineAndChangesNothing) {
         EXPECT_EQ(settings.effectsVolume, 30);
         EXPECT_TRUE(settings.fullscreen);
         EXPECT_EQ(settings.framePacing, FramePacing::UNPACED);
+        EXPECT_TRUE(settings.reducedFlashes);
+        EXPECT_FALSE(settings.screenShake);
         EXPECT_EQ(settings.KeyFor(Keys::Z), 'A');
         EXPECT_EQ(settings.KeyFor(Keys::S), 'B');
         EXPECT_EQ(settings.KeyFor(Keys::X), 'C');

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_output.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audio/mixer.h"
 
@@ -60,12 +61,14 @@ void AudioOutput::Poll() {
 void AudioOutput::Try() {
     // The mixer keeps following the clock until the device really starts pulling, so no
     // moment is counted twice or lost.
+    const bool first = std::exchange(firstTry_, false);
     if (device_->Open(*mixer_)) {
         mixer_->FollowDevice();
         device_->Start();
         state_ = State::OPEN;
         return;
     }
+    if (first && noDeviceAtFirst_) noDeviceAtFirst_();
     nextTryMs_ = clockMs_() + pauseMs_;
     pauseMs_ = std::min(2 * pauseMs_, kLongestRetryMs);
     state_ = State::WAITING;

@@ -43,6 +43,9 @@ public:
     // The first try, on a thread of its own with `retryInBackground` (else as Open): opening a
     // device can take a while, and nothing needs it before the first sound.
     void OpenInBackground();
+    // `say` runs once, on the thread of the try, if the very first try finds no device: the
+    // player learns that the game plays without sound. Set before the first try.
+    void WhenNoDeviceAtFirst(std::function<void()> say) { noDeviceAtFirst_ = std::move(say); }
     void DeviceLost();  // the open device went away
     void Poll();        // on every look at the system: starts a due try
 
@@ -57,6 +60,8 @@ private:
     std::atomic<State> state_{State::CLOSED};
     int64_t nextTryMs_ = 0;             // written only while TRYING or OPEN, read while WAITING
     int64_t pauseMs_ = kFirstRetryMs;  // after the next try, should it fail
+    bool firstTry_ = true;              // written only while TRYING
+    std::function<void()> noDeviceAtFirst_;
     std::thread tryThread_;
 };
 

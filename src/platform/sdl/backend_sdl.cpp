@@ -1,12 +1,14 @@
 #include "platform/sdl/backend_sdl.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_data.h"
 #include "platform/images/png_decode.h"
+#include "platform/sdl/library_chatter.h"
 #include "platform/player_settings.h"
 #include "platform/sdl/fullscreen_grant.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -55,6 +57,12 @@ void ForEachCodePoint(const char* text, Sink sink) {
     }
 }
 
+// Once a run, however many backends it makes: the game plays on, on time but silent.
+void SayNoSoundDevice() {
+    static std::atomic<bool> said{false};
+    if (!said.exchange(true)) std::fprintf(stderr, "Quendravox: no sound device: playing without sound\n");
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(bool threads) : threads_(threads), clockStart_(std::chrono::steady_clock::now()) {
@@ -68,6 +76,7 @@ SdlBackend::SdlBackend(bool threads) : threads_(threads), clockStart_(std::chron
     auto device = std::make_unique<SdlAudioDevice>();
     audioDevice_ = device.get();
     audio_ = std::make_unique<AudioOutput>(mixer_, [this] { return ClockMs(); }, std::move(device), threads_);
+    audio_->WhenNoDeviceAtFirst(SayNoSoundDevice);
 }
 
 SdlBackend::~SdlBackend() {
@@ -123,7 +132,10 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     // Otherwise SDL would put even the software renderer's window surface on OpenGL.
     if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     WatchForDisplayLoss();  // the connection may break while the window is still being made
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    HushDisplayLibrary(true);  // a missing compositor is told by the game's own line, if need be
+    const bool videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    HushDisplayLibrary(false);
+    if (!videoStarted) return false;
     WatchForDisplayLoss();  // again, in case the video driver put in a handler of its own
     if (!ShowsAWindow(SDL_GetCurrentVideoDriver())) {
         // When the display cannot be reached SDL falls through to drivers that draw nowhere;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_audio_device.h"
 
 #include "platform/audio/mixer.h"
+#include "platform/sdl/library_chatter.h"
 
 namespace platform {
 namespace {
@@ -22,6 +23,7 @@ bool SdlAudioDevice::Open(Mixer& mixer) {
     // Each try starts the audio system afresh: after the sound server restarted, only a new
     // start connects to the new one.
     if (systemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SilenceSoundLibrary();  // without a sound card ALSA would print eight lines at every try
     systemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!systemStarted_) {
         SDL_TLSCleanup();

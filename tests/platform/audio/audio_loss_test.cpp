@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/audio_output.h"
@@ -143,4 +144,46 @@ TEST_F(AudioLoss, TheDefaultDeviceIsTriedAgainSoonThenLessOftenButNeverGivenUp) 
         << "it keeps trying for as long as the device is away";
     EXPECT_LE(static_cast<int64_t>(tries.size()), 60000 / AudioOutput::kLongestRetryMs + 8)
         << "without trying every frame";
+}
+
+namespace {
+
+// A sound card that is there or not at each try, as the case scripts it.
+class ScriptedDevice : public platform::AudioDevice {
+public:
+    explicit ScriptedDevice(std::vector<bool> opens) : opens_(std::move(opens)) {}
+    bool Open(Mixer&) override { return tries_ < opens_.size() && opens_[tries_++]; }
+    void Start() override {}
+    void Close() override {}
+
+private:
+    std::vector<bool> opens_;
+    size_t tries_ = 0;
+};
+
+}  // namespace
+
+TEST(NoSoundDevice, SaidOnceWhenTheFirstTryFindsNoneAndNeverForADeviceLostLater) {
+    struct Case {
+        const char* what;
+        std::vector<bool> opens;  // each try in turn: does a device open
+        bool loseTheDevice;       // once one is open, it goes away
+        int said;
+    };
+    const Case cases[] = {
+        {"no card at all", {false, false, false, false}, false, 1},
+        {"a card found at the second try", {false, true}, false, 1},
+        {"a card from the start", {true}, false, 0},
+        {"a card that goes away later", {true, false, false, false}, true, 0},
+    };
+    for (const Case& c : cases) {
+        int64_t now = 0;
+        int said = 0;
+        AudioOutput output(Mixer::Create(), [&now] { return now; }, std::make_unique<ScriptedDevice>(c.opens), false);
+        output.WhenNoDeviceAtFirst([&said] { ++said; });
+        output.Open();
+        if (c.loseTheDevice) output.DeviceLost();
+        for (; now < 4 * AudioOutput::kLongestRetryMs; now += 50) output.Poll();
+        EXPECT_EQ(said, c.said) << c.what;
+    }
 }
