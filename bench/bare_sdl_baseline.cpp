@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "app/process_clock.h"
 #include "platform/images/font8x16.h"
+#include "platform/system/process_clock.h"
 
 namespace {
 

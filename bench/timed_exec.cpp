@@ -1,6 +1,6 @@
 // Runs a program, first writing the moment it is started into QV_TIMING_ORIGIN_NS (the
 // monotonic clock in ns), so that the program can tell to the microsecond how long it took to
-// get somewhere since its start (see app/process_clock.h).
+// get somewhere since its start (see platform/system/process_clock.h).
 //
 // usage: timed_exec PROGRAM [ARGUMENT]...
 

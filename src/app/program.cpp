@@ -5,7 +5,7 @@
 #include "app/delta.h"
 #include "app/globals.h"
 #include "app/pause_screen.h"
-#include "app/replay_session.h"
+#include "app/step_watch.h"
 #include "app/utils.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
@@ -109,7 +109,7 @@ void tProgram::doStateNormal() {
 }
 
 void tProgram::update() {
-    replayStepBegins();
+    stepBegins();
     Delta::Update();
     time = getTime();
     input->update();
@@ -121,7 +121,7 @@ void tProgram::update() {
     for (ObjectPtr entry : listUi)
         if (isInPlayerRoom(entry)) std::static_pointer_cast<tObject>(entry)->update();
     messages->update();
-    replayStepEnds();
+    stepEnds();
 }
 
 void tProgram::draw() {

@@ -14,7 +14,7 @@
 //   key_shown_ns    one line for each key pressed on the keyboard: when the first frame drawn
 //                   after the game took it in was presented (steady clock ns)
 //   peak_memory_mb  the most memory the process held at any one time (resident set)
-// Times are read from the monotonic clock; see app/process_clock.h for the start.
+// Times are read from the monotonic clock; see platform/system/process_clock.h for the start.
 // The looped demo plays game after game in one process: play counts from the first pass of the
 // first game's play to the end of the process, so a run of 300 s of play reports 300 s. The
 // titles, intros and endings of the later games fall inside that time and count as play.

@@ -1,8 +1,8 @@
 // The player's settings for light-sensitive eyes, as the game's drawing asks for them.
 
 #include "platform/platform.h"
-#include "platform/player_settings.h"
+#include "platform/settings_hooks.h"
 
-bool FlashesReduced() { return platform::ActiveSettings().reducedFlashes; }
+bool FlashesReduced() { return platform::ActiveSettingsHooks().FlashesReduced(); }
 
-bool ScreenShakeShown() { return platform::ActiveSettings().screenShake; }
+bool ScreenShakeShown() { return platform::ActiveSettingsHooks().ScreenShakeShown(); }

@@ -4,7 +4,7 @@
 #include "platform/headless/backend_headless.h"
 #include "platform/images/font_picture.h"
 #include "platform/images/image_cut.h"
-#include "platform/player_settings.h"
+#include "platform/settings_hooks.h"
 
 namespace platform {
 namespace {
@@ -17,8 +17,8 @@ std::unique_ptr<Backend>& Active() {
 }  // namespace
 
 Backend::Backend() : mixer_(Mixer::Create(kMasterGain)) {
-    const Settings& settings = ActiveSettings();
-    mixer_->SetVolumes(settings.musicVolume / 100.0f, settings.effectsVolume / 100.0f);
+    const SettingsHooks& settings = ActiveSettingsHooks();
+    mixer_->SetVolumes(settings.MusicVolume() / 100.0f, settings.EffectsVolume() / 100.0f);
 }
 
 Backend::~Backend() { mixer_->Detach(); }

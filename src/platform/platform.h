@@ -228,10 +228,6 @@ int PauseRequested();
 
 // ---------------------------------------------------------------- player's settings
 
-// Reads the player's settings file, saying on stderr what in it is not understood, and goes by it
-// for this run: the window (until ChooseWindow asks otherwise), the frame pacing (likewise), the loudness of the music and of
-// the other sounds, and which keyboard key does what. Called before the backend is chosen.
-void UsePlayerSettings();
 // The name of the keyboard key the player presses for what the game reads as `gameKey`, e.g.
 // "P" for the pause, as the player's settings have it.
 std::string KeyNameFor(int gameKey);

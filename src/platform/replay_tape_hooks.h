@@ -1,6 +1,6 @@
 #pragma once
-// Where the platform's own calls meet the tape (replay_tape.h). With no tape running each
-// hook does just what the call did without it.
+// Where the platform's own calls meet a recording or a replay (the tape). A tape installs its
+// hooks while it runs; with none installed each call does just what it did without one.
 
 #include <cstdint>
 
@@ -9,6 +9,20 @@ class Backend;
 }
 
 namespace tape {
+
+class Hooks {
+public:
+    virtual ~Hooks() = default;
+    virtual void Poll(platform::Backend& backend) = 0;
+    virtual void WaitBetweenPolls(platform::Backend& backend) = 0;
+    virtual void Sleep(platform::Backend& backend, int ms) = 0;
+    virtual int64_t Clock(platform::Backend& backend) = 0;
+    virtual int64_t Seed(int64_t asked) = 0;
+    virtual bool StopRequested() = 0;
+};
+
+// nullptr: no tape runs.
+void InstallHooks(Hooks* hooks);
 
 // One look at the outside world: pumps the backend's window messages; with a tape running,
 // also writes down or hands over what happens at this place.

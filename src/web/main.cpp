@@ -3,13 +3,14 @@
 
 #include <string>
 
-#include "app/command_line.h"
-#include "app/page_address.h"
 #include "app/startup.h"
 #include "autopilot/demo.h"
+#include "options/command_line.h"
+#include "options/page_address.h"
 #include "platform/platform.h"
 #include "platform/system/exit_status.h"
 #include "platform/web/page.h"
+#include "settings/player_settings.h"
 
 namespace {
 

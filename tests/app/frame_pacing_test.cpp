@@ -15,12 +15,12 @@
 #include "app/delta.h"
 #include "app/globals.h"
 #include "app/program.h"
-#include "app/replay_file.h"
 #include "app/sequences.h"
 #include "app/startup.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/battlebot.h"
+#include "replay/replay_file.h"
 #include "support/game_fixture.h"
 #include "support/scripted_game.h"
 

@@ -19,7 +19,7 @@
 #include "app/fresh_game.h"
 #include "app/game_state.h"
 #include "app/program.h"
-#include "app/replay_checksum.h"
+#include "replay/replay_checksum.h"
 #include "effects/messenger.h"
 #include "input/input.h"
 #include "player/battlebot.h"

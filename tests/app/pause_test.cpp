@@ -19,8 +19,8 @@
 #include "enemies/dummy.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/player_settings.h"
 #include "player/battlebot.h"
+#include "settings/player_settings.h"
 #include "support/game_fixture.h"
 #include "support/scripted_game.h"
 

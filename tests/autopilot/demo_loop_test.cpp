@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
 #include "app/delta.h"
 #include "app/globals.h"
 #include "app/program.h"
@@ -19,6 +18,7 @@
 #include "assets/sfx.h"
 #include "autopilot/demo.h"
 #include "effects/shake.h"
+#include "options/command_line.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/battlebot.h"

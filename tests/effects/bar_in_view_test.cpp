@@ -14,7 +14,7 @@
 #include "effects/health_bar.h"
 #include "enemies/dummy.h"
 #include "player/battlebot.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "support/game_fixture.h"
 #include "world/room.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/replay_session.h"
+#include "replay/replay_session.h"
 
 struct RandomPlay {
     int64_t seed = 1;                 // the game's random numbers and the player's

@@ -1,9 +1,9 @@
 #include "support/scripted_game.h"
 
-#include "app/replay_file.h"
 #include "app/startup.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "replay/replay_file.h"
 
 std::vector<KeyAt> firstFight() {
     std::vector<KeyAt> keys = {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/replay_session.h"
+#include "replay/replay_session.h"
 
 struct KeyAt {
     int64_t ms;  // on the headless clock

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "platform/replay_tape.h"
+#include "replay/replay_tape.h"
 
 namespace tape {
 

@@ -6,7 +6,7 @@
 #include "app/program.h"
 #include "app/startup.h"
 #include "platform/headless/headless.h"
-#include "platform/replay_tape.h"
+#include "replay/replay_tape.h"
 #include "support/scripted_game.h"
 #include "support/world_watch.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/replay_session.h"
+#include "replay/replay_session.h"
 
 struct WatchedReplay {
     ReplayOutcome outcome;

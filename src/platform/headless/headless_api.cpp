@@ -5,8 +5,8 @@
 
 #include "platform/headless/backend_headless.h"
 #include "platform/headless/headless.h"
-#include "platform/images/png_encode.h"
-#include "platform/player_settings.h"
+#include "platform/headless/png_encode.h"
+#include "platform/settings_hooks.h"
 
 namespace headless {
 namespace {
@@ -38,11 +38,11 @@ void PressKey(int key) {
 void ReleaseKey(int key) { Active().Input().KeyUp(key); }
 
 void PressKeyboardKey(int key) {
-    if (int gameKey = platform::GameKeyOf(key)) PressKey(gameKey);
+    if (int gameKey = platform::ActiveSettingsHooks().GameKeyOf(key)) PressKey(gameKey);
 }
 
 void ReleaseKeyboardKey(int key) {
-    if (int gameKey = platform::GameKeyOf(key)) ReleaseKey(gameKey);
+    if (int gameKey = platform::ActiveSettingsHooks().GameKeyOf(key)) ReleaseKey(gameKey);
 }
 void PadButton(platform::PadButton button, bool down, int pad) { Active().PadButtonChanged(pad, button, down); }
 void PadAxis(platform::PadAxis axis, int value, int pad) { Active().PadAxisMoved(pad, axis, value); }

@@ -9,12 +9,12 @@
 #include "platform/audio/sound_data.h"
 #include "platform/images/png_decode.h"
 #include "platform/sdl/library_chatter.h"
-#include "platform/player_settings.h"
 #include "platform/sdl/fullscreen_grant.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_capture.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/sdl_renderer_choice.h"
+#include "platform/settings_hooks.h"
 #include "platform/system/display_loss.h"
 #include "platform/system/stop_signals.h"
 #include "platform/window/art_viewport.h"
@@ -255,7 +255,7 @@ bool SdlBackend::HandleWindowKey(const SDL_KeyboardEvent& key) {
             return true;
         }
         if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
-            RememberFullscreen(!fullscreen);
+            ActiveSettingsHooks().RememberFullscreen(!fullscreen);
     }
     return true;
 }
@@ -265,7 +265,7 @@ void SdlBackend::RememberWindowSize() {
     if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    RememberWindowScale(FitArt(width, height).artScale);
+    ActiveSettingsHooks().RememberWindowScale(FitArt(width, height).artScale);
 }
 
 void SdlBackend::ClearScreen() {
@@ -372,7 +372,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN: {
         if (HandleWindowKey(event.key)) return;
-        int key = GameKeyOf(VirtualKeyOf(event.key.keysym.sym));
+        int key = ActiveSettingsHooks().GameKeyOf(VirtualKeyOf(event.key.keysym.sym));
         if (key == 0) return;
         if (event.key.repeat) input_.KeyRepeat(key);
         else input_.KeyDown(key);
@@ -383,7 +383,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     }
     case SDL_KEYUP: {
         if (HandleWindowKey(event.key)) return;
-        int key = GameKeyOf(VirtualKeyOf(event.key.keysym.sym));
+        int key = ActiveSettingsHooks().GameKeyOf(VirtualKeyOf(event.key.keysym.sym));
         if (key != 0) input_.KeyUp(key);
         return;
     }

@@ -8,7 +8,7 @@ long ThisProcessId();
 
 // Milliseconds since this process was started, on the monotonic clock (what
 // std::chrono::steady_clock reads), or since the moment a launcher wrote into
-// QV_TIMING_ORIGIN_NS (see app/process_clock.h).
+// QV_TIMING_ORIGIN_NS (see platform/system/process_clock.h).
 double MsSinceProcessStart();
 
 // Seconds of CPU time the whole process (every thread) has used so far.

@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "app/process_clock.h"  // shared with the bench's bare SDL program, which times the same way
+#include "platform/system/process_clock.h"  // shared with the bench's bare SDL program, which times the same way
 
 namespace platform {
 

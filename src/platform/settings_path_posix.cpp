@@ -1,9 +1,0 @@
-#include <cstdlib>
-
-#include "platform/player_settings.h"
-
-namespace platform {
-
-std::string SettingsPathOnThisSystem() { return SettingsPathFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")); }
-
-}  // namespace platform
