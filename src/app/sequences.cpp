@@ -5,6 +5,7 @@
 #include "app/constants.h"
 #include "app/delta.h"
 #include "app/globals.h"
+#include "app/screen_keys.h"
 #include "platform/platform.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::string robotsUsedLine(uint8_t robots) {
            " used in the making of peace.";
 }
 
-void playIntro(const std::function<void()>& whileTitleShows) {
+bool playIntro(const std::function<void()>& whileTitleShows) {
     // The title comes first of all; the rest is loaded while the player looks at it.
     ImagePtr title = screen("Gfx\\Intro\\titleScreen.png");
     SoundPtr jingle = LoadSound("incbin::Music/titleJingle.ogg", 0);
@@ -69,18 +70,18 @@ void playIntro(const std::function<void()>& whileTitleShows) {
     ImagePtr introText = screen("Gfx\\Intro\\introText.png");
     ImagePtr fader = screen("Gfx\\End\\endFader.png");
     ImagePtr systemsCheck = screen("Gfx\\Intro\\systemsCheck.png");
-    WaitForKey();
+    if (waitForScreenKey() == ScreenKey::QUIT) return false;
     ClearKeys();
-    if (QuitPending()) return;
 
-    // The intro text stays, once uncovered, until a character key is typed.
+    // The intro text stays, once uncovered, until a character key is typed. The quit key types
+    // one too, but it ends the game here as everywhere.
     revealUntilTyped(introText, fader, std::numeric_limits<float>::infinity());
-    if (QuitPending()) return;
+    if (QuitPending() || KeyPresses(Keys::ESCAPE) > 0) return false;
 
     ClearScreen();
     drawScreen(systemsCheck);
     PresentFrame(-1);
-    WaitForKey();
+    return waitForScreenKey() == ScreenKey::GO_ON;
 }
 
 void playEnding() {
