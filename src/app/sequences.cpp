@@ -16,10 +16,26 @@ ImagePtr screen(const char* name) { return LoadImageFile(std::string("incbin::")
 
 void drawScreen(const ImagePtr& picture) { DrawImageFrame(picture, 0, 0, 0); }
 
+// The intro page's prompt, once its text is all there: in the title's yellow and shadow, on the
+// line where the title and the systems check have theirs.
+void drawIntroPrompt() {
+    const std::string line = "PRESS SPACE";
+    constexpr float kArt = 2.0f;
+    constexpr int kLineTop = 276;
+    const float x = kArt * ((Constants::SCREEN_WIDTH / kArt - 8.0f * static_cast<float>(line.size())) / 2);
+    SetColor(88, 36, 22);
+    DrawString(line, x + kArt, kArt * (kLineTop + 1));
+    SetColor(255, 216, 0);
+    DrawString(line, x, kArt * kLineTop);
+    SetColor(255, 255, 255);
+}
+
 // Slides the fader down over `picture` until a character is typed (true) or, when `limit` is
 // given, until the fader has passed it (false). Once the fader is off the screen the picture
-// stands still, and is drawn again only when the window asks for it.
-bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limit) {
+// stands still, with `overStill` drawn over it, and is drawn again only when the window asks
+// for it.
+bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limit,
+                      void (*overStill)() = nullptr) {
     float y = 0.0f;
     bool still = false;
     Delta::Start();
@@ -30,12 +46,14 @@ bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limi
             drawScreen(picture);
             DrawImageFrame(fader, 0, y, 0);
             still = y >= Constants::SCREEN_HEIGHT;
+            if (still && overStill) overStill();
             y += kFaderSpeed * Delta::Time();
             PresentFrame(-1);
         } else {
             if (WindowChanged()) {
                 ClearScreen();
                 drawScreen(picture);
+                if (overStill) overStill();
                 PresentFrame(0);
             }
             RestAFrame();
@@ -75,7 +93,7 @@ bool playIntro(const std::function<void()>& whileTitleShows) {
 
     // The intro text stays, once uncovered, until a character key is typed. The quit key types
     // one too, but it ends the game here as everywhere.
-    revealUntilTyped(introText, fader, std::numeric_limits<float>::infinity());
+    revealUntilTyped(introText, fader, std::numeric_limits<float>::infinity(), drawIntroPrompt);
     if (QuitPending() || KeyPresses(Keys::ESCAPE) > 0) return false;
 
     ClearScreen();
