@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/constants.h"
+#include "app/controls_panel.h"
 #include "app/delta.h"
 #include "app/globals.h"
 #include "app/screen_keys.h"
@@ -88,6 +89,7 @@ bool playIntro(const std::function<void()>& whileTitleShows) {
     ImagePtr introText = screen("Gfx\\Intro\\introText.png");
     ImagePtr fader = screen("Gfx\\End\\endFader.png");
     ImagePtr systemsCheck = screen("Gfx\\Intro\\systemsCheck.png");
+    ImagePtr keyCaps = loadKeyCaps();
     if (waitForScreenKey() == ScreenKey::QUIT) return false;
     ClearKeys();
 
@@ -98,6 +100,7 @@ bool playIntro(const std::function<void()>& whileTitleShows) {
 
     ClearScreen();
     drawScreen(systemsCheck);
+    drawControlsPanel(keyCaps);
     PresentFrame(-1);
     return waitForScreenKey() == ScreenKey::GO_ON;
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/controls_panel.h"
 #include "app/globals.h"
 #include "app/sequences.h"
 #include "app/startup.h"
@@ -19,6 +20,13 @@ Frame pictureAsShown(const char* name) {
     SetDrawScale(2, 2);
     SetAlpha(1);
     DrawImageFrame(LoadImageFile(std::string("incbin::") + name, 0), 0, 0, 0);
+    return headless::Framebuffer();
+}
+
+// The systems check shows its picture with the keys of the CONTROLS panel over it.
+Frame systemsCheckAsShown() {
+    pictureAsShown("Gfx\\Intro\\systemsCheck.png");
+    drawControlsPanel(loadKeyCaps());
     return headless::Framebuffer();
 }
 
@@ -40,7 +48,7 @@ protected:
 }  // namespace
 
 TEST_F(SequenceTest, ATypedCharacterLeavesTheIntroTextAtOnce) {
-    const Frame systemsCheck = pictureAsShown("Gfx\\Intro\\systemsCheck.png");
+    const Frame systemsCheck = systemsCheckAsShown();
     Frame shown;
     headless::At(100, [] { headless::PressKey(Keys::Z); });  // past the title
     headless::At(500, [] { headless::TypeChar('a'); });
@@ -54,7 +62,7 @@ TEST_F(SequenceTest, ATypedCharacterLeavesTheIntroTextAtOnce) {
 }
 
 TEST_F(SequenceTest, AnArrowKeyTypesNothingAndLeavesTheIntroTextUp) {
-    const Frame systemsCheck = pictureAsShown("Gfx\\Intro\\systemsCheck.png");
+    const Frame systemsCheck = systemsCheckAsShown();
     Frame shown;
     headless::At(100, [] { headless::PressKey(Keys::Z); });
     headless::At(500, [] { headless::PressKey(Keys::LEFT); });
