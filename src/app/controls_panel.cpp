@@ -13,6 +13,7 @@ constexpr int kCapEdgeCell = 4, kCapFaceCell = 5;
 constexpr int kGlyphW = 8;
 constexpr int kTopRow = 203, kRowH = 16;
 constexpr int kLeftColumn = 18, kRightColumn = 212, kPanelInnerRight = 387;
+constexpr int kLeftColumnRight = kRightColumn - 12;  // a gap between the columns' lines
 
 struct Rgb {
     int r, g, b;
@@ -119,7 +120,9 @@ void drawControlsPanel(const ImagePtr& caps) {
     label("MOVE", x + 4, 0);
     x = kLeftColumn;
     for (int tap = 0; tap < 2; ++tap) x += keyCap(caps, x, rowTop(1), right) + 2;
-    label("DOUBLE-TAP: RUN", x + 4, 1);
+    const std::string_view run = x + 4 + textWidth("DOUBLE-TAP: RUN") <= kLeftColumnRight ? "DOUBLE-TAP: RUN"
+                                                                                          : "TAP TWICE: RUN";
+    label(run, x + 4, 1);
     label("PUNCH", kLeftColumn + keyCap(caps, kLeftColumn, rowTop(2), punch) + 5, 2);
     label("BLOCK", kLeftColumn + keyCap(caps, kLeftColumn, rowTop(3), boundName(Keys::X)) + 5, 3);
 

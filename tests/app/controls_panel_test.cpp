@@ -22,6 +22,7 @@ struct ArtRect {
 
 // Where the panel's picture puts things: a cap is 14 rows high, a one-letter cap 15 wide.
 constexpr ArtRect kPanel{8, 194, 384, 77};
+constexpr ArtRect kColumnGap{201, 200, 10, 66};  // between the left column's lines and the right's
 constexpr ArtRect kMoveRow{18, 203, 110, 14};
 constexpr ArtRect kPunchCap{18, 235, 15, 14};
 constexpr ArtRect kBlockCap{18, 251, 15, 14};
@@ -108,5 +109,6 @@ TEST_F(ControlsPanelTest, EveryBindingIsDrawnInsideThePanel) {
         const Frame shown = systemsCheck(settings);
         EXPECT_NE(area(shown, kPanel), area(bare, kPanel));
         EXPECT_EQ(changedOutside(shown, bare, kPanel), 0);
+        EXPECT_EQ(area(shown, kColumnGap), area(bare, kColumnGap)) << "the columns keep apart";
     }
 }
