@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "app/constants.h"
+#include "app/controls_panel.h"
 #include "app/delta.h"
 #include "app/globals.h"
+#include "app/screen_keys.h"
 #include "platform/platform.h"
 
 namespace {
@@ -17,10 +19,26 @@ ImagePtr screen(const char* name) { return LoadImageFile(std::string("incbin::")
 
 void drawScreen(const ImagePtr& picture) { DrawImageFrame(picture, 0, 0, 0); }
 
+// The intro page's prompt, once its text is all there: in the title's yellow and shadow, on the
+// line where the title and the systems check have theirs.
+void drawIntroPrompt() {
+    const std::string line = "PRESS SPACE";
+    constexpr float kArt = 2.0f;
+    constexpr int kLineTop = 276;
+    const float x = kArt * ((Constants::SCREEN_WIDTH / kArt - 8.0f * static_cast<float>(line.size())) / 2);
+    SetColor(88, 36, 22);
+    DrawString(line, x + kArt, kArt * (kLineTop + 1));
+    SetColor(255, 216, 0);
+    DrawString(line, x, kArt * kLineTop);
+    SetColor(255, 255, 255);
+}
+
 // Slides the fader down over `picture` until a character is typed (true) or, when `limit` is
 // given, until the fader has passed it (false). Once the fader is off the screen the picture
-// stands still, and is drawn again only when the window asks for it.
-bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limit) {
+// stands still, with `overStill` drawn over it, and is drawn again only when the window asks
+// for it.
+bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limit,
+                      void (*overStill)() = nullptr) {
     float y = 0.0f;
     float drawnAt = -kArtPixel;
     bool still = false;
@@ -35,9 +53,10 @@ bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limi
                 ClearScreen();
                 drawScreen(picture);
                 DrawImageFrame(fader, 0, edge, 0);
-                PresentFrame(PresentSync::PACED);
                 drawnAt = edge;
                 still = edge >= Constants::SCREEN_HEIGHT;
+                if (still && overStill) overStill();
+                PresentFrame(PresentSync::PACED);
             } else {
                 RestAFrame();
             }
@@ -46,6 +65,7 @@ bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limi
             if (WindowChanged()) {
                 ClearScreen();
                 drawScreen(picture);
+                if (overStill) overStill();
                 PresentFrame(PresentSync::AT_ONCE);
             }
             RestAFrame();
@@ -64,7 +84,7 @@ std::string robotsUsedLine(uint8_t robots) {
            " used in the making of peace.";
 }
 
-void playIntro(const std::function<void()>& whileTitleShows) {
+bool playIntro(const std::function<void()>& whileTitleShows) {
     // The title comes first of all; the rest is loaded while the player looks at it.
     ImagePtr title = screen("Gfx\\Intro\\titleScreen.png");
     SoundPtr jingle = LoadSound("incbin::Music/titleJingle.ogg", 0);
@@ -80,18 +100,20 @@ void playIntro(const std::function<void()>& whileTitleShows) {
     ImagePtr introText = screen("Gfx\\Intro\\introText.png");
     ImagePtr fader = screen("Gfx\\End\\endFader.png");
     ImagePtr systemsCheck = screen("Gfx\\Intro\\systemsCheck.png");
-    WaitForKey();
+    ImagePtr keyCaps = loadKeyCaps();
+    if (waitForScreenKey() == ScreenKey::QUIT) return false;
     ClearKeys();
-    if (QuitPending()) return;
 
-    // The intro text stays, once uncovered, until a character key is typed.
-    revealUntilTyped(introText, fader, std::numeric_limits<float>::infinity());
-    if (QuitPending()) return;
+    // The intro text stays, once uncovered, until a character key is typed. The quit key types
+    // one too, but it ends the game here as everywhere.
+    revealUntilTyped(introText, fader, std::numeric_limits<float>::infinity(), drawIntroPrompt);
+    if (QuitPending() || KeyPresses(Keys::ESCAPE) > 0) return false;
 
     ClearScreen();
     drawScreen(systemsCheck);
+    drawControlsPanel(keyCaps);
     PresentFrame(PresentSync::PACED);
-    WaitForKey();
+    return waitForScreenKey() == ScreenKey::GO_ON;
 }
 
 void playEnding() {

@@ -3,10 +3,11 @@
 #include <functional>
 #include <string>
 
-// The title, the intro text revealed by the fader, and the systems check. Returns early when
-// the window is closed. `whileTitleShows`, when given, runs once the title is on the screen,
-// before the wait for a key: loading done there does not hold up the first picture.
-void playIntro(const std::function<void()>& whileTitleShows = {});
+// The title, the intro text revealed by the fader, and the systems check. Returns true when
+// play is to begin; false, early, when the quit key is pressed or the window closed on any of
+// them. `whileTitleShows`, when given, runs once the title is on the screen, before the wait for
+// a key: loading done there does not hold up the first picture.
+bool playIntro(const std::function<void()>& whileTitleShows = {});
 // The end message revealed by the fader, then how many robots the peace cost.
 void playEnding();
 // "4 robots were used in the making of peace."

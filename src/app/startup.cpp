@@ -40,11 +40,11 @@ bool playOneGame(const StartPoint& start, const std::function<void()>& beforeInt
     }
 
     // The game's pictures load behind the first title, not before it.
-    playIntro([firstGame] {
+    const bool play = playIntro([firstGame] {
         timing::TitleShown();
         if (firstGame) tGfx::Init();
     });
-    if (QuitPending()) return false;
+    if (!play || QuitPending()) return false;
     program->run(start);
     if (gameCompleted != 1 || QuitPending()) return false;
     playEnding();

@@ -487,6 +487,12 @@ qv_blob_79_end:
 qv_blob_80:
 	.incbin "Music/thud.ogg"
 qv_blob_80_end:
+	.balign 16
+	.global qv_blob_81
+	.global qv_blob_81_end
+qv_blob_81:
+	.incbin "Gfx/Intro/keyCaps.png"
+qv_blob_81_end:
 	// The window's icon: not one of the game's pictures, so not in the table.
 	.balign 16
 	.global qv_window_icon

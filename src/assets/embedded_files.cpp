@@ -84,6 +84,7 @@ extern const unsigned char qv_blob_77[], qv_blob_77_end[];
 extern const unsigned char qv_blob_78[], qv_blob_78_end[];
 extern const unsigned char qv_blob_79[], qv_blob_79_end[];
 extern const unsigned char qv_blob_80[], qv_blob_80_end[];
+extern const unsigned char qv_blob_81[], qv_blob_81_end[];
 }
 
 namespace {
@@ -178,6 +179,7 @@ const Blob kBlobs[] = {
     {"Music/bossExplosion.ogg", qv_blob_78, qv_blob_78_end},
     {"Music/bleep.ogg", qv_blob_79, qv_blob_79_end},
     {"Music/thud.ogg", qv_blob_80, qv_blob_80_end},
+    {"Gfx\\Intro\\keyCaps.png", qv_blob_81, qv_blob_81_end},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/controls_panel.h"
 #include "app/globals.h"
 #include "app/sequences.h"
 #include "app/startup.h"
@@ -19,6 +20,13 @@ Frame pictureAsShown(const char* name) {
     SetDrawScale(2, 2);
     SetAlpha(1);
     DrawImageFrame(LoadImageFile(std::string("incbin::") + name, 0), 0, 0, 0);
+    return headless::Framebuffer();
+}
+
+// The systems check shows its picture with the keys of the CONTROLS panel over it.
+Frame systemsCheckAsShown() {
+    pictureAsShown("Gfx\\Intro\\systemsCheck.png");
+    drawControlsPanel(loadKeyCaps());
     return headless::Framebuffer();
 }
 
@@ -40,7 +48,7 @@ protected:
 }  // namespace
 
 TEST_F(SequenceTest, ATypedCharacterLeavesTheIntroTextAtOnce) {
-    const Frame systemsCheck = pictureAsShown("Gfx\\Intro\\systemsCheck.png");
+    const Frame systemsCheck = systemsCheckAsShown();
     Frame shown;
     headless::At(100, [] { headless::PressKey(Keys::Z); });  // past the title
     headless::At(500, [] { headless::TypeChar('a'); });
@@ -54,7 +62,7 @@ TEST_F(SequenceTest, ATypedCharacterLeavesTheIntroTextAtOnce) {
 }
 
 TEST_F(SequenceTest, AnArrowKeyTypesNothingAndLeavesTheIntroTextUp) {
-    const Frame systemsCheck = pictureAsShown("Gfx\\Intro\\systemsCheck.png");
+    const Frame systemsCheck = systemsCheckAsShown();
     Frame shown;
     headless::At(100, [] { headless::PressKey(Keys::Z); });
     headless::At(500, [] { headless::PressKey(Keys::LEFT); });
@@ -68,6 +76,33 @@ TEST_F(SequenceTest, AnArrowKeyTypesNothingAndLeavesTheIntroTextUp) {
     EXPECT_EQ(headless::NowMs(), 20100);
     ASSERT_FALSE(headless::SoundLog().empty());
     EXPECT_EQ(headless::SoundLog().front().name, "Music/titleJingle.ogg");
+}
+
+TEST_F(SequenceTest, TheIntroSaysWhatToPressOnceItsTextIsUncovered) {
+    // The prompt's yellow, counted on its line at the foot of the page.
+    auto promptPixels = [] {
+        int n = 0;
+        for (int y = 552; y < 586; ++y)
+            for (int x = 0; x < 800; ++x) n += (headless::Pixel(x, y) & 0xFFFFFF) == 0xFFD800;
+        return n;
+    };
+    int revealing = -1, uncovered = -1, redrawn = -1;
+    headless::At(100, [] { headless::PressKey(Keys::Z); });
+    headless::At(8000, [&] { revealing = promptPixels(); });  // the fader is on the last lines
+    headless::At(11000, [&] { uncovered = promptPixels(); });
+    headless::At(12000, [] {
+        pictureAsShown("Gfx\\Intro\\introText.png");  // the window lost its picture...
+        headless::ChangeWindow();                          // ...and asks for it again
+    });
+    headless::At(12500, [&] { redrawn = promptPixels(); });
+    headless::At(13000, [] { headless::PressKey(Keys::S); });
+    headless::At(13100, [] { headless::PressKey(Keys::Z); });
+
+    EXPECT_TRUE(playIntro());
+
+    EXPECT_EQ(revealing, 0);
+    EXPECT_GT(uncovered, 100);
+    EXPECT_EQ(redrawn, uncovered);
 }
 
 TEST_F(SequenceTest, ClosingTheWindowOnTheTitleEndsTheIntroPromptly) {

@@ -158,9 +158,9 @@ TEST_F(CatalogueTest, SoundsLoopOnlyForTheMusic) {
     EXPECT_TRUE(Sfx::musicChannel);
 }
 
-TEST_F(CatalogueTest, AllEightyOneEmbeddedFilesLoad) {
+TEST_F(CatalogueTest, AllEightyTwoEmbeddedFilesLoad) {
     const std::vector<std::string> names = embeddedFileNames();
-    ASSERT_EQ(names.size(), 81u);
+    ASSERT_EQ(names.size(), 82u);
     int pictures = 0, sounds = 0;
     for (const std::string& name : names) {
         if (name.ends_with(".png")) {
@@ -171,7 +171,7 @@ TEST_F(CatalogueTest, AllEightyOneEmbeddedFilesLoad) {
             ++sounds;
         }
     }
-    EXPECT_EQ(pictures, 62);
+    EXPECT_EQ(pictures, 63);
     EXPECT_EQ(sounds, 19);
 }
 

@@ -169,39 +169,8 @@ Canvas systemsCheck() {
     panel(c, 222, 36, 391, 182, "SCAN");
     hologram(c, 306, 171);
 
+    // The panel's keys are drawn by the game over it: they are the keys the player has bound.
     panel(c, 8, 194, 391, 270, "CONTROLS");
-    // Left column.
-    int row0 = 203, rowH = 16;
-    auto label = [&](int x, int row, const std::string& text, Rgba col = pal::steel3) {
-        drawText(c, text, x, row0 + row * rowH - 1, col);
-    };
-    int x = 18;
-    for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) x += keycap(c, x, row0, k) + 2;
-    label(x + 4, 0, "MOVE");
-    x = 18;
-    x += keycap(c, x, row0 + rowH, Key::Right) + 2;
-    x += keycap(c, x, row0 + rowH, Key::Right) + 2;
-    label(x + 4, 1, "DOUBLE-TAP: RUN");
-    keycap(c, 18, row0 + 2 * rowH, Key::Letter, "Z");
-    label(38, 2, "PUNCH");
-    keycap(c, 18, row0 + 3 * rowH, Key::Letter, "X");
-    label(38, 3, "BLOCK");
-    // Right column.
-    const int rx = 212;
-    keycap(c, rx, row0, Key::Letter, "S");
-    label(rx + 20, 0, "JUMP");
-    x = rx;
-    x += keycap(c, x, row0 + rowH, Key::Left) + 1;
-    drawText(c, "+", x, row0 + rowH - 2, pal::steel2);
-    x += 8;
-    x += keycap(c, x, row0 + rowH, Key::Right) + 1;
-    drawText(c, "+", x, row0 + rowH - 2, pal::steel2);
-    x += 8;
-    x += keycap(c, x, row0 + rowH, Key::Letter, "Z");
-    label(x + 4, 1, "ELECTROBLAST", pal::glow);
-    label(rx, 2, "(BACK, FORWARD, Z)", pal::steel2);
-    x = rx + keycap(c, rx, row0 + 3 * rowH, Key::Letter, "ESC");
-    label(x + 4, 3, "QUIT");
 
     const std::string go = "ALL SYSTEMS OK - PRESS ANY KEY";
     drawText(c, go, (kWidth - textWidth(go)) / 2 + 1, 277, pal::ink);
@@ -209,7 +178,26 @@ Canvas systemsCheck() {
     return c;
 }
 
+// The pieces the game builds the CONTROLS panel's key caps from, in cells of 15 x 14: the four
+// arrow keys, then a cap's edge column and its face column (each in the cell's first column),
+// stretched to the width of the key's name.
+Canvas keyCaps() {
+    constexpr int kCellW = 15, kCellH = 14;
+    Canvas c(kCellW * 6, kCellH);
+    int x = 0;
+    for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) x += keycap(c, x, 0, k);
+    Canvas cap(kCellW, kCellH);
+    keycap(cap, 0, 0, Key::Letter, "");
+    for (int y = 0; y < kCellH; ++y) {
+        c.set(x, y, cap.get(0, y));
+        c.set(x + kCellW, y, cap.get(1, y));
+    }
+    return c;
+}
+
 const RegisterPicture systems({"Gfx\\Intro\\systemsCheck.png", kWidth, kHeight, PngKind::Rgba, kWidth, kHeight, 1,
                                0, 0, systemsCheck});
+
+const RegisterPicture caps({"Gfx\\Intro\\keyCaps.png", 90, 14, PngKind::Rgba, 15, 14, 6, 0, 0, keyCaps});
 
 }  // namespace

@@ -64,6 +64,16 @@ public:
     HeadlessAudioDevice& SoundCard() { return *audioDevice_; }
     void PlugInAudioDevice();
     void UnplugAudioDevice();
+    // As the real window does: F11, and Enter while Alt is held, switch fullscreen (here they
+    // are only counted) and never reach the game. True when `key` was one of them.
+    bool TakeWindowKey(int key, bool down) {
+        constexpr int kEnter = 13, kAlt = 18, kF11 = 122;
+        if (key == kAlt) altDown_ = down;
+        if (key != kF11 && !(key == kEnter && altDown_)) return false;
+        if (down) ++fullscreenSwitches_;
+        return true;
+    }
+    int FullscreenSwitches() const { return fullscreenSwitches_; }
 
 private:
     void LookAtTheSystem();  // one poll: the clock moves, the audio device pulls and is tried
@@ -75,6 +85,8 @@ private:
     bool clearPending_ = false;
     int presents_ = 0;
     int64_t polls_ = 0;
+    bool altDown_ = false;
+    int fullscreenSwitches_ = 0;
     std::vector<headless::SoundStart> soundLog_;
     std::string title_;
     int iconSize_ = 0;

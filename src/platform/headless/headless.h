@@ -28,9 +28,11 @@ int64_t PollCount();  // looks at the system so far
 // Scripted input: takes effect at once, through the same event queue and key tables as real input.
 void PressKey(int key);      // key-down event; typed character for printable keys (Z types 'z')
 void ReleaseKey(int key);
-// A key of the keyboard, as the real window passes it on: through the player's key bindings.
+// A key of the keyboard, as the real window passes it on: through the player's key bindings,
+// except F11 and Enter while Alt is held, which switch fullscreen and reach the game as no key.
 void PressKeyboardKey(int key);
 void ReleaseKeyboardKey(int key);
+int FullscreenSwitches();  // the keyboard's F11 and Alt+Enter presses so far
 // A gamepad's button or left stick (-32768..32767), as SDL reports them; `pad` tells pads apart.
 void PadButton(platform::PadButton button, bool down, int pad = 0);
 void PadAxis(platform::PadAxis axis, int value, int pad = 0);

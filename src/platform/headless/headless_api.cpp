@@ -38,15 +38,18 @@ void PressKey(int key) {
 void ReleaseKey(int key) { Active().Input().KeyUp(key); }
 
 void PressKeyboardKey(int key) {
+    if (Active().TakeWindowKey(key, true)) return;
     if (int gameKey = platform::ActiveSettingsHooks().GameKeyOf(key)) PressKey(gameKey);
 }
 
 void ReleaseKeyboardKey(int key) {
+    if (Active().TakeWindowKey(key, false)) return;
     if (int gameKey = platform::ActiveSettingsHooks().GameKeyOf(key)) ReleaseKey(gameKey);
 }
 void PadButton(platform::PadButton button, bool down, int pad) { Active().PadButtonChanged(pad, button, down); }
 void PadAxis(platform::PadAxis axis, int value, int pad) { Active().PadAxisMoved(pad, axis, value); }
 void UnplugPad(int pad) { Active().PadUnplugged(pad); }
+int FullscreenSwitches() { return Active().FullscreenSwitches(); }
 void TypeChar(int c) { Active().Input().TypeChar(c); }
 void RequestClose() { Active().Input().RequestClose(); }
 void LoseFocus() { Active().Input().LoseFocus(); }
