@@ -201,6 +201,10 @@ protected:
     // A null shadow is not drawn.
     void drawCharacter(const ImagePtr& shadow, const ImagePtr& body, float bodyAlpha = 1.0f);
 
+    // RUNNING entered from IDLE or WALKING, its first animation step `firstStepMs` long; from
+    // any other state nothing happens.
+    void startRunning(int firstStepMs);
+
     std::shared_ptr<tActor> self();  // this actor as a shared reference (actors are made shared)
 
     // Whether a step of `stepLength` px in DIR_LEFT or DIR_RIGHT carries this actor across
@@ -219,4 +223,5 @@ protected:
     bool hasLanded() const;     // strictly below the floor; alt 0 is still in the air
     void land();                // back on the floor, no vertical speed
     void integrate();           // alt with the old upVel, then gravity on upVel
+    void integrate(float gravity);  // the same under a gravity of its own, px/s²
 };
