@@ -64,11 +64,13 @@ void tActor::setStateWalking() {
 
 void tActor::doStateWalking() { performAIStateAction(); }
 
-void tActor::setStateRunning() {
+void tActor::setStateRunning() { startRunning(kStepAnimMs); }
+
+void tActor::startRunning(int firstStepMs) {
     if (state != States::WALKING && state != States::IDLE) return;
     state = States::RUNNING;
     frame = 0;
-    animTimer = static_cast<int>(program->time + kStepAnimMs);
+    animTimer = static_cast<int>(program->time + firstStepMs);
     speed = maxRunSpeed;
 }
 
