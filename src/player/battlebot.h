@@ -86,4 +86,6 @@ private:
     void advanceCross();
     void advanceUppercut();
     bool chainAllowed();        // a hit, the key held in time and a fresh press pending
+    bool takeChain();           // chainAllowed(), and then the chain starts afresh
+    bool stepHitAndFollowThrough(int hitFrameMs);  // true once the follow-through has shown
 };

@@ -30,6 +30,28 @@ bool tBattleBot::chainAllowed() {
     return combo != 0 && hitTarget && KeyPresses(Keys::Z) > 0;
 }
 
+bool tBattleBot::takeChain() {
+    if (!chainAllowed()) return false;
+    combo = 0;
+    hitTarget = false;
+    return true;
+}
+
+// The cross and the uppercut: the wind-up frame, the hitting frame for `hitFrameMs`, then the
+// follow-through.
+bool tBattleBot::stepHitAndFollowThrough(int hitFrameMs) {
+    if (timerElapsed(animTimer, 0)) {
+        frame += 1;
+        if (frame == 1) {
+            animTimer = static_cast<int>(program->time + hitFrameMs);
+            checkForHits();
+        } else if (frame == 2) {
+            animTimer = static_cast<int>(program->time + kFollowThroughMs);
+        }
+    }
+    return frame > 2;
+}
+
 // jab --------------------------------------------------------------------------------------------
 
 void tBattleBot::doStatePunch01() {
@@ -43,13 +65,8 @@ void tBattleBot::advanceJab() {
     }
     if (frame <= 1) return;
     frame = 0;
-    if (chainAllowed()) {
-        combo = 0;
-        hitTarget = false;
-        setStatePunch02();
-    } else {
-        setStateIdle();
-    }
+    if (takeChain()) setStatePunch02();
+    else setStateIdle();
 }
 
 // cross ------------------------------------------------------------------------------------------
@@ -59,24 +76,10 @@ void tBattleBot::doStatePunch02() {
 }
 
 void tBattleBot::advanceCross() {
-    if (timerElapsed(animTimer, 0)) {
-        frame += 1;
-        if (frame == 1) {
-            animTimer = static_cast<int>(program->time + kCrossHitFrameMs);
-            checkForHits();
-        } else if (frame == 2) {
-            animTimer = static_cast<int>(program->time + kFollowThroughMs);
-        }
-    }
-    if (frame <= 2) return;
+    if (!stepHitAndFollowThrough(kCrossHitFrameMs)) return;
     frame = 0;
-    if (chainAllowed()) {
-        combo = 0;
-        hitTarget = false;
-        setStatePunch03();
-    } else {
-        setStateIdle();
-    }
+    if (takeChain()) setStatePunch03();
+    else setStateIdle();
 }
 
 // uppercut ---------------------------------------------------------------------------------------
@@ -84,16 +87,7 @@ void tBattleBot::advanceCross() {
 void tBattleBot::setStatePunch03() { tActor::setStatePunch03(); }
 
 void tBattleBot::advanceUppercut() {
-    if (timerElapsed(animTimer, 0)) {
-        frame += 1;
-        if (frame == 1) {
-            animTimer = static_cast<int>(program->time + kUppercutHitFrameMs);
-            checkForHits();
-        } else if (frame == 2) {
-            animTimer = static_cast<int>(program->time + kFollowThroughMs);
-        }
-    }
-    if (frame <= 2) return;
+    if (!stepHitAndFollowThrough(kUppercutHitFrameMs)) return;
     // The chain is over: the next jab starts afresh.
     combo = 0;
     hitTarget = false;
