@@ -201,9 +201,19 @@ protected:
     // A null shadow is not drawn.
     void drawCharacter(const ImagePtr& shadow, const ImagePtr& body, float bodyAlpha = 1.0f);
 
+    // `timedState` from its first frame, ending `ms` from now (stateTimer).
+    void enterTimedState(int timedState, int ms);
+    // A hit stagger, `hitState` for `ms`: the blow stops every motion and grounds the actor.
+    void enterHit(int hitState, int ms);
+    // Runs to `offset` px beside the robot (kept in the fight's view) in the role `flankTactic`.
+    void goFlank(int flankTactic, float offset);
     // RUNNING entered from IDLE or WALKING, its first animation step `firstStepMs` long; from
     // any other state nothing happens.
     void startRunning(int firstStepMs);
+
+    // The walk of kinds that have one: `frames` frames of `frameMs` each, one after another
+    // while WALKING, the first frame in any other state.
+    void cycleWalkFrames(int frames, int frameMs);
 
     std::shared_ptr<tActor> self();  // this actor as a shared reference (actors are made shared)
 

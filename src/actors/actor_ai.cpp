@@ -82,19 +82,15 @@ void tActor::goBrawling() {
     startMoveToPlayer();
 }
 
-void tActor::goFlankLeft() {
-    avoidMovingIntoPunch = false;
-    setMoveTarget(keepInFightView(program->bot->x - kFlankOffset), y);
-    setAiState(AIStates::MOVE_TO_POINT);
-    setAiTactic(AITactics::FLANK_LEFT);
-    setStateRunning();
-}
+void tActor::goFlankLeft() { goFlank(AITactics::FLANK_LEFT, -kFlankOffset); }
 
-void tActor::goFlankRight() {
+void tActor::goFlankRight() { goFlank(AITactics::FLANK_RIGHT, kFlankOffset); }
+
+void tActor::goFlank(int flankTactic, float offset) {
     avoidMovingIntoPunch = false;
-    setMoveTarget(keepInFightView(program->bot->x + kFlankOffset), y);
+    setMoveTarget(keepInFightView(program->bot->x + offset), y);
     setAiState(AIStates::MOVE_TO_POINT);
-    setAiTactic(AITactics::FLANK_RIGHT);
+    setAiTactic(flankTactic);
     setStateRunning();
 }
 

@@ -191,15 +191,7 @@ void tBottleboss::doStateDead() {
 
 // look ---------------------------------------------------------------------------------------
 
-void tBottleboss::getFrame() {
-    if (state != States::WALKING) {
-        frame = 0;
-        return;
-    }
-    if (program->time <= animTimer) return;
-    animTimer = static_cast<int>(program->time + kFlashMs);
-    frame = static_cast<float>((static_cast<int>(frame) + 1) % kWalkFrames);
-}
+void tBottleboss::getFrame() { cycleWalkFrames(kWalkFrames, kFlashMs); }
 
 ImagePtr tBottleboss::getImage() {
     switch (state) {

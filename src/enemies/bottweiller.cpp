@@ -122,15 +122,7 @@ void tBottweiller::killMe() {
 
 // look ----------------------------------------------------------------------------------------
 
-void tBottweiller::getFrame() {
-    if (state != States::WALKING) {
-        frame = 0;
-        return;
-    }
-    if (program->time <= animTimer) return;
-    animTimer = static_cast<int>(program->time + kWalkFrameMs);
-    frame = static_cast<float>((static_cast<int>(frame) + 1) % kWalkFrames);
-}
+void tBottweiller::getFrame() { cycleWalkFrames(kWalkFrames, kWalkFrameMs); }
 
 ImagePtr tBottweiller::getImage() const {
     switch (state) {
