@@ -39,9 +39,9 @@ void play(const SoundPtr& sound) { PlayOnChannel(sound, nullptr); }
 }  // namespace
 
 std::shared_ptr<tBottleboss> tBottleboss::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    auto boss = std::make_shared<tBottleboss>();
-    setUpEnemy(*boss, x, y, std::move(room),
-               {.maxWalkSpeed = 50, .maxRunSpeed = 120, .reach = 100, .width = 120, .health = 306, .damage = 50});
+    auto boss = makeEnemy<tBottleboss>(
+        x, y, std::move(room),
+        {.maxWalkSpeed = 50, .maxRunSpeed = 120, .reach = 100, .width = 120, .health = 306, .damage = 50});
     boss->hitCounter = 0;
     return boss;
 }

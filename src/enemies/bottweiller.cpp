@@ -30,10 +30,9 @@ constexpr int kExplosionMinAlt = 20;     // px
 }  // namespace
 
 std::shared_ptr<tBottweiller> tBottweiller::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    auto dog = std::make_shared<tBottweiller>();
-    setUpEnemy(*dog, x, y, std::move(room),
-               {.maxWalkSpeed = 120, .maxRunSpeed = 600, .reach = 220, .width = 102, .health = 102, .damage = 50});
-    return dog;
+    return makeEnemy<tBottweiller>(
+        x, y, std::move(room),
+        {.maxWalkSpeed = 120, .maxRunSpeed = 600, .reach = 220, .width = 102, .health = 102, .damage = 50});
 }
 
 // deciding ------------------------------------------------------------------------------------

@@ -21,10 +21,9 @@ constexpr int kExplosionMinAlt = 20;  // px
 }  // namespace
 
 std::shared_ptr<tDummy> tDummy::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    auto droid = std::make_shared<tDummy>();
-    setUpEnemy(*droid, x, y, std::move(room),
-               {.maxWalkSpeed = 75, .maxRunSpeed = 600, .reach = 110, .width = 120, .health = 204, .damage = 125});
-    return droid;
+    return makeEnemy<tDummy>(
+        x, y, std::move(room),
+        {.maxWalkSpeed = 75, .maxRunSpeed = 600, .reach = 110, .width = 120, .health = 204, .damage = 125});
 }
 
 // punch ---------------------------------------------------------------------------------------
