@@ -157,6 +157,11 @@ public:
     // Beyond the view's edge in a fight (thrown out, say): heads back in; true if it did.
     bool walkBackIntoView();
 
+    // figures the whole game reckons with
+    static constexpr int kPunchWindUpMs = 100;     // first animation step of a punch
+    static constexpr float kDepthReach = 20.0f;    // px in depth a blow reaches, either side, inclusive
+    static constexpr float kPointTolerance = 4.0f; // px either side of a move target on each axis, strict
+
     // motion
     float xGrabPoint = 0;       // px added to width: how far in front a held actor hangs
     float yGrabPoint = 0;       // px; set for the player, read by nobody

@@ -20,7 +20,6 @@
 
 namespace {
 constexpr float kFlankOffset = 120.0f;     // px either side of the robot
-constexpr float kPointTolerance = 4.0f;    // px either side on each axis, strict
 constexpr float kApproachMargin = 4.0f;    // px inside the reach where the approach ends
 constexpr float kTooCloseDivisor = 1.5f;   // closer than reach / 1.5: step back
 constexpr float kLineUpTolerance = 10.0f;  // px of depth that count as level with the robot

@@ -9,7 +9,6 @@ namespace {
 constexpr int kAfterHit03RecoverMs = 1750;  // the long stagger after an uppercut
 constexpr int kShootingMs = 333;
 constexpr int kStepAnimMs = 200;            // first animation step of walking and running
-constexpr int kPunchAnimMs = 100;           // first animation step of a punch
 }  // namespace
 
 void tActor::setStateTimer(int ms) { stateTimer = static_cast<int>(program->getTime() + ms); }
@@ -93,7 +92,7 @@ void tActor::doStateRunning() { performAIStateAction(); }
 void tActor::setStatePunch01() {
     state = States::PUNCH01;
     frame = 0;
-    animTimer = static_cast<int>(program->time + kPunchAnimMs);
+    animTimer = static_cast<int>(program->time + kPunchWindUpMs);
 }
 
 void tActor::doStatePunch01() {}
@@ -101,7 +100,7 @@ void tActor::doStatePunch01() {}
 void tActor::setStatePunch02() {
     state = States::PUNCH02;
     frame = 0;
-    animTimer = static_cast<int>(program->time + kPunchAnimMs);
+    animTimer = static_cast<int>(program->time + kPunchWindUpMs);
 }
 
 void tActor::doStatePunch02() {}
@@ -109,7 +108,7 @@ void tActor::doStatePunch02() {}
 void tActor::setStatePunch03() {
     state = States::PUNCH03;
     frame = 0;
-    animTimer = static_cast<int>(program->time + kPunchAnimMs);
+    animTimer = static_cast<int>(program->time + kPunchWindUpMs);
 }
 
 void tActor::doStatePunch03() {}

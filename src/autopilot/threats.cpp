@@ -13,7 +13,7 @@ namespace {
 // Enemies shift about while they prepare a blow; these allowances keep a near miss a threat.
 constexpr float kSpareX = 15.0f;  // px
 constexpr float kSpareY = 6.0f;   // px
-constexpr float kMeleeDepth = 20.0f;  // px of depth a punch reaches either way
+constexpr float kMeleeDepth = tActor::kDepthReach;  // px of depth a punch reaches either way
 
 // The dog's leap: up and back down under its gravity, forwards all the while, striking whatever
 // it passes within the two bodies' half-widths and its strike depth.

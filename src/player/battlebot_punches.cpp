@@ -17,10 +17,6 @@
 #include "player/bot_blast.h"
 
 namespace {
-constexpr int kJabFrameMs = 180;        // the jab's fist stays out this long after it hits
-constexpr int kCrossHitFrameMs = 120;
-constexpr int kUppercutHitFrameMs = 100;
-constexpr int kFollowThroughMs = 200;   // last frame of the cross and the uppercut
 constexpr float kDashBraking = 1400.0f; // px/s² taken off the running punch's speed
 constexpr float kDashStopSpeed = 0.01f; // px/s
 }  // namespace
