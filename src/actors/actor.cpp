@@ -62,8 +62,10 @@ void tActor::land() {
     upVel = 0;
 }
 
-void tActor::integrate() {
+void tActor::integrate() { integrate(kGravity); }
+
+void tActor::integrate(float gravity) {
     const float dt = Delta::Time();
     alt += upVel * dt;
-    upVel -= kGravity * dt;
+    upVel -= gravity * dt;
 }

@@ -157,6 +157,11 @@ public:
     // Beyond the view's edge in a fight (thrown out, say): heads back in; true if it did.
     bool walkBackIntoView();
 
+    // figures the whole game reckons with
+    static constexpr int kPunchWindUpMs = 100;     // first animation step of a punch
+    static constexpr float kDepthReach = 20.0f;    // px in depth a blow reaches, either side, inclusive
+    static constexpr float kPointTolerance = 4.0f; // px either side of a move target on each axis, strict
+
     // motion
     float xGrabPoint = 0;       // px added to width: how far in front a held actor hangs
     float yGrabPoint = 0;       // px; set for the player, read by nobody
@@ -201,6 +206,20 @@ protected:
     // A null shadow is not drawn.
     void drawCharacter(const ImagePtr& shadow, const ImagePtr& body, float bodyAlpha = 1.0f);
 
+    // `timedState` from its first frame, ending `ms` from now (stateTimer).
+    void enterTimedState(int timedState, int ms);
+    // A hit stagger, `hitState` for `ms`: the blow stops every motion and grounds the actor.
+    void enterHit(int hitState, int ms);
+    // Runs to `offset` px beside the robot (kept in the fight's view) in the role `flankTactic`.
+    void goFlank(int flankTactic, float offset);
+    // RUNNING entered from IDLE or WALKING, its first animation step `firstStepMs` long; from
+    // any other state nothing happens.
+    void startRunning(int firstStepMs);
+
+    // The walk of kinds that have one: `frames` frames of `frameMs` each, one after another
+    // while WALKING, the first frame in any other state.
+    void cycleWalkFrames(int frames, int frameMs);
+
     std::shared_ptr<tActor> self();  // this actor as a shared reference (actors are made shared)
 
     // Whether a step of `stepLength` px in DIR_LEFT or DIR_RIGHT carries this actor across
@@ -219,4 +238,5 @@ protected:
     bool hasLanded() const;     // strictly below the floor; alt 0 is still in the air
     void land();                // back on the floor, no vertical speed
     void integrate();           // alt with the old upVel, then gravity on upVel
+    void integrate(float gravity);  // the same under a gravity of its own, px/s²
 };

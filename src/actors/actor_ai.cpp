@@ -20,7 +20,6 @@
 
 namespace {
 constexpr float kFlankOffset = 120.0f;     // px either side of the robot
-constexpr float kPointTolerance = 4.0f;    // px either side on each axis, strict
 constexpr float kApproachMargin = 4.0f;    // px inside the reach where the approach ends
 constexpr float kTooCloseDivisor = 1.5f;   // closer than reach / 1.5: step back
 constexpr float kLineUpTolerance = 10.0f;  // px of depth that count as level with the robot
@@ -82,19 +81,15 @@ void tActor::goBrawling() {
     startMoveToPlayer();
 }
 
-void tActor::goFlankLeft() {
-    avoidMovingIntoPunch = false;
-    setMoveTarget(keepInFightView(program->bot->x - kFlankOffset), y);
-    setAiState(AIStates::MOVE_TO_POINT);
-    setAiTactic(AITactics::FLANK_LEFT);
-    setStateRunning();
-}
+void tActor::goFlankLeft() { goFlank(AITactics::FLANK_LEFT, -kFlankOffset); }
 
-void tActor::goFlankRight() {
+void tActor::goFlankRight() { goFlank(AITactics::FLANK_RIGHT, kFlankOffset); }
+
+void tActor::goFlank(int flankTactic, float offset) {
     avoidMovingIntoPunch = false;
-    setMoveTarget(keepInFightView(program->bot->x + kFlankOffset), y);
+    setMoveTarget(keepInFightView(program->bot->x + offset), y);
     setAiState(AIStates::MOVE_TO_POINT);
-    setAiTactic(AITactics::FLANK_RIGHT);
+    setAiTactic(flankTactic);
     setStateRunning();
 }
 

@@ -25,7 +25,6 @@
 namespace {
 constexpr int kDeathMs = 750;
 constexpr int kHitMs = 750;
-constexpr float kDepthReach = 20.0f;        // px in depth a blow reaches, either side, inclusive
 constexpr float kKnockbackPx = 4.0f;
 constexpr float kJumpKickKnockup = 250.0f;  // px/s, +-20 %
 constexpr float kRunPunchKnockup = 500.0f;  // px/s, +-20 %

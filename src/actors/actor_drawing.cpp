@@ -1,6 +1,8 @@
-// Drawing a character: the convention every kind follows.
+// Drawing a character: the convention every kind follows, and the walk of the kinds that have one.
 
 #include "actors/actor.h"
+#include "app/globals.h"
+#include "app/program.h"
 #include "effects/health_bar.h"
 #include "effects/shake.h"
 
@@ -23,4 +25,14 @@ void tActor::drawCharacter(const ImagePtr& shadow, const ImagePtr& body, float b
     if (health > 0) tHealthBar::drawUnder(sx, sy, health, maxHealth);
     SetAlpha(1);
     SetDrawScale(1, 1);
+}
+
+void tActor::cycleWalkFrames(int frames, int frameMs) {
+    if (state != States::WALKING) {
+        frame = 0;
+        return;
+    }
+    if (program->time <= animTimer) return;
+    animTimer = static_cast<int>(program->time + frameMs);
+    frame = static_cast<float>((static_cast<int>(frame) + 1) % frames);
 }

@@ -9,10 +9,21 @@ namespace {
 constexpr int kAfterHit03RecoverMs = 1750;  // the long stagger after an uppercut
 constexpr int kShootingMs = 333;
 constexpr int kStepAnimMs = 200;            // first animation step of walking and running
-constexpr int kPunchAnimMs = 100;           // first animation step of a punch
 }  // namespace
 
 void tActor::setStateTimer(int ms) { stateTimer = static_cast<int>(program->getTime() + ms); }
+
+void tActor::enterTimedState(int timedState, int ms) {
+    state = timedState;
+    frame = 0;
+    setStateTimer(ms);
+}
+
+void tActor::enterHit(int hitState, int ms) {
+    upVel = yVel = xVel = 0;
+    alt = 0;
+    enterTimedState(hitState, ms);
+}
 
 // IDLE ---------------------------------------------------------------------------------------
 
@@ -64,11 +75,13 @@ void tActor::setStateWalking() {
 
 void tActor::doStateWalking() { performAIStateAction(); }
 
-void tActor::setStateRunning() {
+void tActor::setStateRunning() { startRunning(kStepAnimMs); }
+
+void tActor::startRunning(int firstStepMs) {
     if (state != States::WALKING && state != States::IDLE) return;
     state = States::RUNNING;
     frame = 0;
-    animTimer = static_cast<int>(program->time + kStepAnimMs);
+    animTimer = static_cast<int>(program->time + firstStepMs);
     speed = maxRunSpeed;
 }
 
@@ -79,7 +92,7 @@ void tActor::doStateRunning() { performAIStateAction(); }
 void tActor::setStatePunch01() {
     state = States::PUNCH01;
     frame = 0;
-    animTimer = static_cast<int>(program->time + kPunchAnimMs);
+    animTimer = static_cast<int>(program->time + kPunchWindUpMs);
 }
 
 void tActor::doStatePunch01() {}
@@ -87,7 +100,7 @@ void tActor::doStatePunch01() {}
 void tActor::setStatePunch02() {
     state = States::PUNCH02;
     frame = 0;
-    animTimer = static_cast<int>(program->time + kPunchAnimMs);
+    animTimer = static_cast<int>(program->time + kPunchWindUpMs);
 }
 
 void tActor::doStatePunch02() {}
@@ -95,16 +108,12 @@ void tActor::doStatePunch02() {}
 void tActor::setStatePunch03() {
     state = States::PUNCH03;
     frame = 0;
-    animTimer = static_cast<int>(program->time + kPunchAnimMs);
+    animTimer = static_cast<int>(program->time + kPunchWindUpMs);
 }
 
 void tActor::doStatePunch03() {}
 
-void tActor::setStateAttackPrep(int ms) {
-    state = States::ATTACKPREP;
-    frame = 0;
-    setStateTimer(ms);
-}
+void tActor::setStateAttackPrep(int ms) { enterTimedState(States::ATTACKPREP, ms); }
 
 void tActor::doStateAttackPrep() {
     if (timerElapsed(stateTimer, 0)) setStatePunch01();
@@ -138,57 +147,31 @@ void tActor::doStateBlocking() {}
 
 // taking hits --------------------------------------------------------------------------------
 
-void tActor::setStateHit01(int ms) {
-    state = States::HIT01;
-    frame = 0;
-    upVel = yVel = xVel = 0;
-    alt = 0;
-    setStateTimer(ms);
-}
+void tActor::setStateHit01(int ms) { enterHit(States::HIT01, ms); }
 
 void tActor::doStateHit01() {
     if (timerElapsed(stateTimer, 0)) setStateIdle();
 }
 
-void tActor::setStateHit02(int ms) {
-    state = States::HIT02;
-    frame = 0;
-    upVel = yVel = xVel = 0;
-    alt = 0;
-    setStateTimer(ms);
-}
+void tActor::setStateHit02(int ms) { enterHit(States::HIT02, ms); }
 
 void tActor::doStateHit02() {
     if (timerElapsed(stateTimer, 0)) setStateIdle();
 }
 
-void tActor::setStateHit03(int ms) {
-    state = States::HIT03;
-    frame = 0;
-    upVel = yVel = xVel = 0;
-    alt = 0;
-    setStateTimer(ms);
-}
+void tActor::setStateHit03(int ms) { enterHit(States::HIT03, ms); }
 
 void tActor::doStateHit03() {
     if (timerElapsed(stateTimer, 0)) setStateRecovering(kAfterHit03RecoverMs);
 }
 
-void tActor::setStateRecovering(int ms) {
-    state = States::RECOVERING;
-    frame = 0;
-    setStateTimer(ms);
-}
+void tActor::setStateRecovering(int ms) { enterTimedState(States::RECOVERING, ms); }
 
 void tActor::doStateRecovering() {
     if (timerElapsed(stateTimer, 0)) setStateIdle();
 }
 
-void tActor::setStatePanic(int ms) {
-    state = States::PANIC;
-    frame = 0;
-    setStateTimer(ms);
-}
+void tActor::setStatePanic(int ms) { enterTimedState(States::PANIC, ms); }
 
 void tActor::doStatePanic() {
     if (timerElapsed(stateTimer, 0)) setStateIdle();
@@ -203,11 +186,7 @@ void tActor::doStateCollapsed() {
     if (timerElapsed(stateTimer, 0)) setStateIdle();
 }
 
-void tActor::setStateDead(int ms) {
-    state = States::DEAD;
-    frame = 0;
-    setStateTimer(ms);
-}
+void tActor::setStateDead(int ms) { enterTimedState(States::DEAD, ms); }
 
 void tActor::doStateDead() {
     if (timerElapsed(stateTimer, 0)) killMe();

@@ -20,9 +20,10 @@ constexpr float kReachMargin = 8.0f;   // px kept in hand when judging the robot
 constexpr float kLineUp = 4.0f;        // px of depth counted as lined up with the target
 constexpr float kStandTolerance = 6.0f;
 // How long each punch of the chain leaves the robot unable to block, at most.
-constexpr int64_t kJabMs = 280;
-constexpr int64_t kCrossMs = 420;
-constexpr int64_t kUppercutMs = 400;
+constexpr int64_t kJabMs = tActor::kPunchWindUpMs + tBattleBot::kJabFrameMs;
+constexpr int64_t kCrossMs = tActor::kPunchWindUpMs + tBattleBot::kCrossHitFrameMs + tBattleBot::kFollowThroughMs;
+constexpr int64_t kUppercutMs =
+    tActor::kPunchWindUpMs + tBattleBot::kUppercutHitFrameMs + tBattleBot::kFollowThroughMs;
 constexpr int64_t kHitFrameMs = 200;   // the longest a punch's hitting frame shows
 constexpr int64_t kBlockWhileDownMs = 400;  // a blow this near: hold the block for when it can act
 

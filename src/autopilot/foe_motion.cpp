@@ -11,7 +11,7 @@
 namespace autopilot {
 namespace {
 
-constexpr float kAtThePoint = 4.0f;  // px either side, strict: an enemy there stops
+constexpr float kAtThePoint = tActor::kPointTolerance;  // px either side, strict: an enemy there stops
 
 // True when `foe` updates before the robot in a pass: the world list is walked in order.
 bool movesBeforeRobot(const tActor& foe, const tBattleBot& bot) {

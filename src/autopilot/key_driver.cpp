@@ -1,9 +1,14 @@
 #include "autopilot/key_driver.h"
 
+#include <array>
+#include <tuple>
+
+#include "input/input.h"
+
 namespace autopilot {
 namespace {
 
-constexpr std::size_t kBufferSlots = 10;  // the game keeps the last ten presses
+constexpr std::size_t kBufferSlots = std::tuple_size_v<decltype(tInput::buffer)>;  // the game's last presses
 
 bool isHorizontal(int key) { return key == Keys::LEFT || key == Keys::RIGHT; }
 

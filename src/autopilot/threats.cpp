@@ -13,13 +13,14 @@ namespace {
 // Enemies shift about while they prepare a blow; these allowances keep a near miss a threat.
 constexpr float kSpareX = 15.0f;  // px
 constexpr float kSpareY = 6.0f;   // px
-constexpr float kMeleeDepth = 20.0f;  // px of depth a punch reaches either way
+constexpr float kMeleeDepth = tActor::kDepthReach;  // px of depth a punch reaches either way
 
-// The dog's leap: 400 px/s up under 1400 px/s² (0.57 s) at 650 px/s, striking whatever it
-// passes within the two bodies' half-widths and 18 px of depth.
-constexpr float kLeapSpeed = 650.0f;
-constexpr float kLeapLength = 372.0f;
-constexpr float kLeapDepth = 18.0f;
+// The dog's leap: up and back down under its gravity, forwards all the while, striking whatever
+// it passes within the two bodies' half-widths and its strike depth.
+constexpr float kLeapSpeed = tBottweiller::kLeapSpeed;
+constexpr float kLeapSeconds = 2 * tBottweiller::kTakeOffSpeed / tBottweiller::kLeapGravity;
+constexpr float kLeapLength = kLeapSpeed * kLeapSeconds;  // px
+constexpr float kLeapDepth = tBottweiller::kStrikeDepth;
 
 float distanceX(const tActor& a, const tActor& b) { return std::fabs(a.x - b.x); }
 float distanceY(const tActor& a, const tActor& b) { return std::fabs(a.y - b.y); }

@@ -1,5 +1,7 @@
 #include "enemies/ai.h"
 
+#include <optional>
+
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/utils.h"
@@ -56,6 +58,27 @@ Sides tallySides(const tActor& actor, const tActor& player) {
     return sides;
 }
 
+// The opening both orders share: with no player to fight the asker watches, and a droid alone
+// in the room brawls. The room's droid count when neither applies, nothing when it gave one.
+std::optional<int> droidsToOrder(tActor& actor) {
+    if (!actor.checkForPlayer()) {
+        actor.goWatch(kWatchMs);
+        return std::nullopt;
+    }
+    const int count = countDroidsIn(actor.currentRoom);
+    if (count < 2) {
+        actor.goBrawling();
+        return std::nullopt;
+    }
+    return count;
+}
+
+// The nearest droids close in; past them, in a crowd larger than the brawlers, the rest watch.
+void brawlOrWatch(tActor& actor, int pos, int count) {
+    if (pos < kBrawlers) actor.goBrawling();
+    else if (count > kBrawlers) actor.goWatch(kWatchMs);
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<tDummy>> getSquadByDistance() {
@@ -75,15 +98,8 @@ std::vector<std::shared_ptr<tDummy>> getSquadByDistance() {
 }
 
 int AI::assignAnOrder(tActor& actor) {
-    if (!actor.checkForPlayer()) {
-        actor.goWatch(kWatchMs);
-        return 0;
-    }
-    const int count = countDroidsIn(actor.currentRoom);
-    if (count < 2) {
-        actor.goBrawling();
-        return 0;
-    }
+    const std::optional<int> count = droidsToOrder(actor);
+    if (!count) return 0;
     const Sides sides = tallySides(actor, *program->bot);
     const int pos = positionInRoster(actor);
     if (pos > 0) {
@@ -96,33 +112,16 @@ int AI::assignAnOrder(tActor& actor) {
             return 0;
         }
     }
-    if (pos < kBrawlers) {
-        actor.goBrawling();
-        return 0;
-    }
-    if (!isWithin(static_cast<float>(sides.right), static_cast<float>(sides.left), 2)) {
+    if (pos >= kBrawlers && !isWithin(static_cast<float>(sides.right), static_cast<float>(sides.left), 2)) {
         if (sides.right < sides.left) actor.goFlankRight();
         else actor.goFlankLeft();
         return 0;
     }
-    if (count > kBrawlers) actor.goWatch(kWatchMs);
+    brawlOrWatch(actor, pos, *count);
     return 0;
 }
 
 int AI::assignNonFlankOrder(tActor& actor) {
-    if (!actor.checkForPlayer()) {
-        actor.goWatch(kWatchMs);
-        return 0;
-    }
-    const int count = countDroidsIn(actor.currentRoom);
-    if (count < 2) {
-        actor.goBrawling();
-        return 0;
-    }
-    if (positionInRoster(actor) < kBrawlers) {
-        actor.goBrawling();
-        return 0;
-    }
-    if (count > kBrawlers) actor.goWatch(kWatchMs);
+    if (const std::optional<int> count = droidsToOrder(actor)) brawlOrWatch(actor, positionInRoster(actor), *count);
     return 0;
 }

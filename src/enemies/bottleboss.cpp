@@ -39,9 +39,9 @@ void play(const SoundPtr& sound) { PlayOnChannel(sound, nullptr); }
 }  // namespace
 
 std::shared_ptr<tBottleboss> tBottleboss::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    auto boss = std::make_shared<tBottleboss>();
-    setUpEnemy(*boss, x, y, std::move(room),
-               {.maxWalkSpeed = 50, .maxRunSpeed = 120, .reach = 100, .width = 120, .health = 306, .damage = 50});
+    auto boss = makeEnemy<tBottleboss>(
+        x, y, std::move(room),
+        {.maxWalkSpeed = 50, .maxRunSpeed = 120, .reach = 100, .width = 120, .health = 306, .damage = 50});
     boss->hitCounter = 0;
     return boss;
 }
@@ -191,15 +191,7 @@ void tBottleboss::doStateDead() {
 
 // look ---------------------------------------------------------------------------------------
 
-void tBottleboss::getFrame() {
-    if (state != States::WALKING) {
-        frame = 0;
-        return;
-    }
-    if (program->time <= animTimer) return;
-    animTimer = static_cast<int>(program->time + kFlashMs);
-    frame = static_cast<float>((static_cast<int>(frame) + 1) % kWalkFrames);
-}
+void tBottleboss::getFrame() { cycleWalkFrames(kWalkFrames, kFlashMs); }
 
 ImagePtr tBottleboss::getImage() {
     switch (state) {

@@ -11,9 +11,7 @@
 #include "assets/gfx.h"
 #include "assets/sfx.h"
 #include "effects/effect_spawner.h"
-#include "effects/health_bar.h"
 #include "effects/messenger.h"
-#include "effects/shake.h"
 #include "enemies/ai.h"
 #include "player/battlebot.h"
 #include "world/room.h"
@@ -24,11 +22,6 @@ constexpr int kBarkMs = 1000;            // the whole idle action
 constexpr int kBarkPictureMs = 500;      // the bark picture, then the idle one
 constexpr int kShortestPauseMs = 333;
 constexpr int kLongestPauseMs = 1000;
-constexpr int kCrouchMs = 1000;
-constexpr float kTakeOffSpeed = 400;     // px/s upwards
-constexpr float kGravity = 1400;         // px/s^2
-constexpr float kLeapSpeed = 650;        // px/s forwards
-constexpr float kStrikeDepth = 18;       // px of depth within which the leap strikes
 constexpr int kWalkFrames = 4;
 constexpr int kWalkFrameMs = 200;
 constexpr int kExplosions = 8;
@@ -37,10 +30,9 @@ constexpr int kExplosionMinAlt = 20;     // px
 }  // namespace
 
 std::shared_ptr<tBottweiller> tBottweiller::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    auto dog = std::make_shared<tBottweiller>();
-    setUpEnemy(*dog, x, y, std::move(room),
-               {.maxWalkSpeed = 120, .maxRunSpeed = 600, .reach = 220, .width = 102, .health = 102, .damage = 50});
-    return dog;
+    return makeEnemy<tBottweiller>(
+        x, y, std::move(room),
+        {.maxWalkSpeed = 120, .maxRunSpeed = 600, .reach = 220, .width = 102, .health = 102, .damage = 50});
 }
 
 // deciding ------------------------------------------------------------------------------------
@@ -82,19 +74,16 @@ void tBottweiller::setStatePunch01() {
 }
 
 void tBottweiller::doStatePunch01() {
-    if (alt < 0) {
-        alt = 0;
-        upVel = 0;
+    if (hasLanded()) {
+        land();
         xVel = 0;
         setStateIdle();
         return;
     }
-    const float dt = Delta::Time();
-    alt += upVel * dt;
-    upVel -= kGravity * dt;
+    integrate(kLeapGravity);
     // Facing left (1) travels towards smaller x. A leap that would carry the dog out of the
     // fight's view goes on straight up and down at its edge.
-    const float toX = x - xVel * dt;
+    const float toX = x - xVel * Delta::Time();
     if (isInFightView(toX) || !isInFightView()) x = toX;
     checkForHits();
 }
@@ -132,15 +121,7 @@ void tBottweiller::killMe() {
 
 // look ----------------------------------------------------------------------------------------
 
-void tBottweiller::getFrame() {
-    if (state != States::WALKING) {
-        frame = 0;
-        return;
-    }
-    if (program->time <= animTimer) return;
-    animTimer = static_cast<int>(program->time + kWalkFrameMs);
-    frame = static_cast<float>((static_cast<int>(frame) + 1) % kWalkFrames);
-}
+void tBottweiller::getFrame() { cycleWalkFrames(kWalkFrames, kWalkFrameMs); }
 
 ImagePtr tBottweiller::getImage() const {
     switch (state) {
@@ -166,17 +147,4 @@ ImagePtr tBottweiller::getImage() const {
     }
 }
 
-void tBottweiller::draw() {
-    tObject::draw();
-    const float sx = getX();
-    const float sy = getY();
-    SetAlpha(1);
-    SetDrawScale(2.0f * facing, 2);
-    // The shadow stays on the floor whatever the dog's altitude.
-    SetAlpha(0.75f);
-    DrawImageFrame(tGfx::imgDroidShadow, sx, y - tShake::offsetY, 0);
-    SetAlpha(1);
-    DrawImageFrame(getImage(), sx, sy, static_cast<int>(frame));
-    if (health > 0) tHealthBar::drawUnder(sx, sy, health, maxHealth);
-    SetDrawScale(1, 1);
-}
+void tBottweiller::draw() { drawCharacter(tGfx::imgDroidShadow, getImage()); }

@@ -24,6 +24,11 @@ public:
     void setStateIdleAction(int ms) override;   // the bark
 
     // the attack: a one-second crouch, then the leap
+    static constexpr int kCrouchMs = 1000;
+    static constexpr float kTakeOffSpeed = 400;  // px/s upwards
+    static constexpr float kLeapGravity = 1400;  // px/s², pulling the take-off speed down
+    static constexpr float kLeapSpeed = 650;     // px/s forwards
+    static constexpr float kStrikeDepth = 18;    // px of depth within which the leap strikes
     void performAttack() override;
     void setStatePunch01() override;            // take-off
     void doStatePunch01() override;             // flight, strike, landing

@@ -7,9 +7,7 @@
 #include "app/program.h"
 #include "assets/gfx.h"
 #include "effects/effect_spawner.h"
-#include "effects/health_bar.h"
 #include "effects/messenger.h"
-#include "effects/shake.h"
 #include "world/room.h"
 
 namespace {
@@ -23,10 +21,9 @@ constexpr int kExplosionMinAlt = 20;  // px
 }  // namespace
 
 std::shared_ptr<tDummy> tDummy::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    auto droid = std::make_shared<tDummy>();
-    setUpEnemy(*droid, x, y, std::move(room),
-               {.maxWalkSpeed = 75, .maxRunSpeed = 600, .reach = 110, .width = 120, .health = 204, .damage = 125});
-    return droid;
+    return makeEnemy<tDummy>(
+        x, y, std::move(room),
+        {.maxWalkSpeed = 75, .maxRunSpeed = 600, .reach = 110, .width = 120, .health = 204, .damage = 125});
 }
 
 // punch ---------------------------------------------------------------------------------------
@@ -85,17 +82,4 @@ ImagePtr tDummy::getImage() const {
     }
 }
 
-void tDummy::draw() {
-    tObject::draw();
-    const float sx = getX();
-    const float sy = getY();
-    SetAlpha(1);
-    SetDrawScale(2.0f * facing, 2);
-    // The shadow stays on the floor whatever the droid's altitude.
-    SetAlpha(0.75f);
-    DrawImageFrame(tGfx::imgDroidShadow, sx, y - tShake::offsetY, 0);
-    SetAlpha(1);
-    DrawImageFrame(getImage(), sx, sy, static_cast<int>(frame));
-    if (health > 0) tHealthBar::drawUnder(sx, sy, health, maxHealth);
-    SetDrawScale(1, 1);
-}
+void tDummy::draw() { drawCharacter(tGfx::imgDroidShadow, getImage()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 
 class tActor;
 class tRoom;
@@ -17,3 +18,11 @@ struct EnemyNumbers {
 // Stands a new enemy idle on the floor of `room`, facing left, with its kind's numbers, and
 // counts it among the room's live enemies.
 void setUpEnemy(tActor& enemy, float x, float y, std::shared_ptr<tRoom> room, const EnemyNumbers& numbers);
+
+// A new enemy of kind `Enemy`, set up as above.
+template <typename Enemy>
+std::shared_ptr<Enemy> makeEnemy(float x, float y, std::shared_ptr<tRoom> room, const EnemyNumbers& numbers) {
+    auto enemy = std::make_shared<Enemy>();
+    setUpEnemy(*enemy, x, y, std::move(room), numbers);
+    return enemy;
+}

@@ -97,6 +97,34 @@ bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string
     return false;
 }
 
+// The options without a value: each turns one field of CommandLine on.
+struct Switch {
+    std::string_view name;
+    bool CommandLine::*field;
+};
+
+constexpr std::array<Switch, 9> kSwitches{{
+    {"--help", &CommandLine::help},
+    {"-h", &CommandLine::help},
+    {"--version", &CommandLine::version},
+    {"--fullscreen", &CommandLine::fullscreen},
+    {"--unpaced", &CommandLine::unpaced},
+    {"--demo", &CommandLine::demo},
+    {"--loop", &CommandLine::loop},
+    {"--autopilot", &CommandLine::autopilot},
+    {"--headless", &CommandLine::headless},
+}};
+
+// Turns on the field of the switch called `arg`; false when no switch has that name.
+bool turnOnSwitch(std::string_view arg, CommandLine& line) {
+    for (const Switch& option : kSwitches) {
+        if (option.name != arg) continue;
+        line.*option.field = true;
+        return true;
+    }
+    return false;
+}
+
 // What the command line named, beyond what CommandLine keeps.
 struct Given {
     std::string_view autopilotNumber;  // --seed or --step, the first of them given
@@ -117,25 +145,10 @@ void takeFile(std::string_view option, std::string_view value, bool missing, std
 // Reads the option at args[i] (and its value, moving i past it); a fault goes into line.error.
 void readOption(const std::vector<std::string>& args, std::size_t& i, CommandLine& line, Given& given) {
     const std::string_view arg = args[i];
+    if (turnOnSwitch(arg, line)) return;
     std::string_view value;
     bool missing = false;
-    if (arg == "--help" || arg == "-h") {
-        line.help = true;
-    } else if (arg == "--version") {
-        line.version = true;
-    } else if (arg == "--fullscreen") {
-        line.fullscreen = true;
-    } else if (arg == "--unpaced") {
-        line.unpaced = true;
-    } else if (arg == "--demo") {
-        line.demo = true;
-    } else if (arg == "--loop") {
-        line.loop = true;
-    } else if (arg == "--autopilot") {
-        line.autopilot = true;
-    } else if (arg == "--headless") {
-        line.headless = true;
-    } else if (takeValue(args, i, kSeed, value, missing)) {
+    if (takeValue(args, i, kSeed, value, missing)) {
         if (missing || !platform::ParseWholeNumber(value, 0, 2147483647, line.seed))
             line.error = "--seed needs a whole number of 0 or more" + quotedValue(missing, value);
         if (given.autopilotNumber.empty()) given.autopilotNumber = kSeed;

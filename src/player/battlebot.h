@@ -80,10 +80,18 @@ public:
     int32_t maxBattCharge = 3;
     float alpha = 1;            // opacity of the body
 
+    // the punch chain's frames after the wind-up, ms
+    static constexpr int kJabFrameMs = 180;          // the jab's fist stays out this long after it hits
+    static constexpr int kCrossHitFrameMs = 120;
+    static constexpr int kUppercutHitFrameMs = 100;
+    static constexpr int kFollowThroughMs = 200;     // last frame of the cross and the uppercut
+
 private:
     // the punch chain, one step of getFrame each
     void advanceJab();
     void advanceCross();
     void advanceUppercut();
     bool chainAllowed();        // a hit, the key held in time and a fresh press pending
+    bool takeChain();           // chainAllowed(), and then the chain starts afresh
+    bool stepHitAndFollowThrough(int hitFrameMs);  // true once the follow-through has shown
 };

@@ -61,13 +61,7 @@ void tBattleBot::doStateWalking() {
     if (!moved && stillOnFoot) setStateIdle();
 }
 
-void tBattleBot::setStateRunning() {
-    if (state != States::WALKING && state != States::IDLE) return;
-    state = States::RUNNING;
-    frame = 0;
-    animTimer = static_cast<int>(program->time + kRunAnimMs);
-    speed = maxRunSpeed;
-}
+void tBattleBot::setStateRunning() { startRunning(kRunAnimMs); }
 
 void tBattleBot::doStateRunning() { doStateWalking(); }
 

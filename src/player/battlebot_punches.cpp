@@ -17,10 +17,6 @@
 #include "player/bot_blast.h"
 
 namespace {
-constexpr int kJabFrameMs = 180;        // the jab's fist stays out this long after it hits
-constexpr int kCrossHitFrameMs = 120;
-constexpr int kUppercutHitFrameMs = 100;
-constexpr int kFollowThroughMs = 200;   // last frame of the cross and the uppercut
 constexpr float kDashBraking = 1400.0f; // px/s² taken off the running punch's speed
 constexpr float kDashStopSpeed = 0.01f; // px/s
 }  // namespace
@@ -28,6 +24,28 @@ constexpr float kDashStopSpeed = 0.01f; // px/s
 bool tBattleBot::chainAllowed() {
     // The key is asked last: asking consumes the pending press.
     return combo != 0 && hitTarget && KeyPresses(Keys::Z) > 0;
+}
+
+bool tBattleBot::takeChain() {
+    if (!chainAllowed()) return false;
+    combo = 0;
+    hitTarget = false;
+    return true;
+}
+
+// The cross and the uppercut: the wind-up frame, the hitting frame for `hitFrameMs`, then the
+// follow-through.
+bool tBattleBot::stepHitAndFollowThrough(int hitFrameMs) {
+    if (timerElapsed(animTimer, 0)) {
+        frame += 1;
+        if (frame == 1) {
+            animTimer = static_cast<int>(program->time + hitFrameMs);
+            checkForHits();
+        } else if (frame == 2) {
+            animTimer = static_cast<int>(program->time + kFollowThroughMs);
+        }
+    }
+    return frame > 2;
 }
 
 // jab --------------------------------------------------------------------------------------------
@@ -43,13 +61,8 @@ void tBattleBot::advanceJab() {
     }
     if (frame <= 1) return;
     frame = 0;
-    if (chainAllowed()) {
-        combo = 0;
-        hitTarget = false;
-        setStatePunch02();
-    } else {
-        setStateIdle();
-    }
+    if (takeChain()) setStatePunch02();
+    else setStateIdle();
 }
 
 // cross ------------------------------------------------------------------------------------------
@@ -59,24 +72,10 @@ void tBattleBot::doStatePunch02() {
 }
 
 void tBattleBot::advanceCross() {
-    if (timerElapsed(animTimer, 0)) {
-        frame += 1;
-        if (frame == 1) {
-            animTimer = static_cast<int>(program->time + kCrossHitFrameMs);
-            checkForHits();
-        } else if (frame == 2) {
-            animTimer = static_cast<int>(program->time + kFollowThroughMs);
-        }
-    }
-    if (frame <= 2) return;
+    if (!stepHitAndFollowThrough(kCrossHitFrameMs)) return;
     frame = 0;
-    if (chainAllowed()) {
-        combo = 0;
-        hitTarget = false;
-        setStatePunch03();
-    } else {
-        setStateIdle();
-    }
+    if (takeChain()) setStatePunch03();
+    else setStateIdle();
 }
 
 // uppercut ---------------------------------------------------------------------------------------
@@ -84,16 +83,7 @@ void tBattleBot::advanceCross() {
 void tBattleBot::setStatePunch03() { tActor::setStatePunch03(); }
 
 void tBattleBot::advanceUppercut() {
-    if (timerElapsed(animTimer, 0)) {
-        frame += 1;
-        if (frame == 1) {
-            animTimer = static_cast<int>(program->time + kUppercutHitFrameMs);
-            checkForHits();
-        } else if (frame == 2) {
-            animTimer = static_cast<int>(program->time + kFollowThroughMs);
-        }
-    }
-    if (frame <= 2) return;
+    if (!stepHitAndFollowThrough(kUppercutHitFrameMs)) return;
     // The chain is over: the next jab starts afresh.
     combo = 0;
     hitTarget = false;

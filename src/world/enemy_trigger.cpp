@@ -21,6 +21,15 @@ void walkIn(Spawn spawn, float startOffset, float y, float targetOffset) {
     spawn(centre + startOffset, y, centre + targetOffset, y);
 }
 
+// An enemy of kind `Enemy` at (x, y) in the robot's room, walking to (targetX, targetY).
+template <typename Enemy>
+void bringIn(float x, float y, float targetX, float targetY) {
+    auto enemy = Enemy::Create(x, y, program->bot->currentRoom);
+    enemy->setMoveTarget(targetX, targetY);
+    enemy->startMoveToPoint();
+    program->list.AddLast(enemy);
+}
+
 }  // namespace
 
 void tEnemyTrigger::spawnThreat(int level) {
@@ -62,15 +71,9 @@ void tEnemyTrigger::spawnLevel3Threat() {
 }
 
 void tEnemyTrigger::createOffscreenDummy(float x, float y, float targetX, float targetY) {
-    auto droid = tDummy::Create(x, y, program->bot->currentRoom);
-    droid->setMoveTarget(targetX, targetY);
-    droid->startMoveToPoint();
-    program->list.AddLast(droid);
+    bringIn<tDummy>(x, y, targetX, targetY);
 }
 
 void tEnemyTrigger::createOffscreenBottweiller(float x, float y, float targetX, float targetY) {
-    auto dog = tBottweiller::Create(x, y, program->bot->currentRoom);
-    dog->setMoveTarget(targetX, targetY);
-    dog->startMoveToPoint();
-    program->list.AddLast(dog);
+    bringIn<tBottweiller>(x, y, targetX, targetY);
 }
