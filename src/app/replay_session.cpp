@@ -133,9 +133,9 @@ void replayStepEnds() {
     }
 }
 
-int recordGame(int64_t seed, const ReplayOutput& out, const std::function<int()>& game) {
+int recordGame(int64_t seed, const ReplayOutput& out, const std::function<int()>& game, const StartPoint& start) {
     RecordingWriter writer(out);
-    writer.writeText(replayHeader(seed, ChosenFramePacing()));
+    writer.writeText(replayHeader(seed, ChosenFramePacing(), start));
     writer.flush();
 
     struct FlushAtExit {
