@@ -6,12 +6,24 @@ source "$(dirname "$0")/xvfb_display.sh"
 start_x || exit 1
 start_game_with_window "$1" --demo >"$WORK/window" || fail "no window"
 win=$(cat "$WORK/window")
-sleep 16  # each screen before play is read for a while
-snapshot "$win" play1
-sleep 1
-snapshot "$win" play2
-kill -0 "$GAME_PID" 2>/dev/null || fail "the demo ended before play"
-snapshots_differ play1 play2 || fail "nothing moves in the demo's play"
+
+# The share of the window in the systems check's panel colour, which no other screen before
+# play has.
+systems_check_share() {
+  convert "$WORK/$1.png" -fill black +opaque '#121220' -fill white -opaque '#121220' -format '%[fx:mean]' info:
+}
+brightness() { convert "$WORK/$1.png" -colorspace Gray -format '%[fx:mean]' info:; }
+above() { awk -v b="$1" -v t="$2" 'BEGIN { exit !(b > t) }'; }
+systems_check_shown() { snapshot "$win" now && above "$(systems_check_share now)" 0.2; }
+# Past the systems check, and no longer fading into play.
+in_play() { snapshot "$win" play1 && above 0.001 "$(systems_check_share play1)" && above "$(brightness play1)" 0.15; }
+moved() { snapshot "$win" play2 && snapshots_differ play1 play2; }
+
+# Each screen before play is read for a while: some 16 s in all, more on a busy machine.
+wait_until 60 systems_check_shown || fail "the demo did not reach the systems check"
+wait_until 30 in_play || fail "the demo did not get past the systems check"
+wait_until 10 moved || fail "nothing moves in the demo's play"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the demo ended in play"
 key "$win" Escape
 wait_for_exit || fail "the demo did not end on Escape"
 [ "$EXIT_STATUS" = "0" ] || fail "exit status $EXIT_STATUS after Escape"

@@ -30,6 +30,19 @@ start_x() {
 start_game() {  # the binary, then its options
   SDL_AUDIODRIVER=dummy "$@" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
+  GAME_STARTED_MS=$(now_ms)
+}
+
+# Waits up to $1 seconds for the command after it to succeed, trying again every tenth of a
+# second. Gives up at once, false, if the game has exited meanwhile.
+wait_until() {
+  local deadline=$(( $(now_ms) + $1 * 1000 ))
+  shift
+  until "$@"; do
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 
 # Waits up to 60 s (a loaded machine starts slowly) for the game's window; prints its id.
