@@ -6,6 +6,7 @@ WORK=$(mktemp -d)
 export XDG_CONFIG_HOME="$WORK/config"  # the game reads and writes its settings here, never the player's own
 GAME_PID=""
 X_PID=""
+WM_PID=""
 
 # Starts a private Xvfb on a display number it picks itself (-displayfd), so tests never
 # share a display with another X server on the machine. Without -noreset the server resets
@@ -45,11 +46,13 @@ wait_until() {
   done
 }
 
-# Waits up to 60 s (a loaded machine starts slowly) for the game's window; prints its id.
-# Fails at once if the game has exited.
+# Waits up to 60 s (a loaded machine starts slowly) for the game's window to be on the screen;
+# prints its id. Fails at once if the game has exited. The window exists, with its name, a
+# while before it is mapped, the longer when a window manager is busy: a picture of it taken
+# then is nothing at all.
 wait_for_window() {
   for _ in $(seq 1200); do
-    id=$(xdotool search --name '^Quendravox$' 2>/dev/null | head -n 1)
+    id=$(xdotool search --onlyvisible --name '^Quendravox$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.05
@@ -74,6 +77,7 @@ start_game_with_window() {
 }
 
 window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+has_size() { [ "$(window_size "$1")" = "$2" ]; }
 
 # Number of distinct colours in the window right now.
 window_colours() {
@@ -83,6 +87,9 @@ window_colours() {
 
 # Saves what the window shows now as $WORK/<name>.png.
 snapshot() { import -window "$1" "$WORK/$2.png" 2>/dev/null; }
+
+# The title is up, drawn in full: far more colours than a blank or half-cleared window has.
+title_drawn() { [ "$(window_colours "$1")" -ge 16 ]; }
 
 # True when two snapshots differ in more than a handful of pixels.
 snapshots_differ() {
@@ -138,8 +145,22 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
+# A window manager (openbox) on the private display, as on any desktop; fullscreen is asked of
+# it. Waits until it has taken charge of the screen, so that it never adopts the game's window
+# from under a test that is already looking at it.
+start_window_manager() {
+  openbox >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  local deadline=$(( $(now_ms) + 30000 ))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$WM_PID" 2>/dev/null && [ "$(now_ms)" -lt "$deadline" ] || fail "openbox did not start: $(cat "$WORK/wm.log")"
+    sleep 0.05
+  done
+}
+
 finish() {
   [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
   [ -n "$X_PID" ] && stop_x TERM
   rm -rf "$WORK"
 }
@@ -171,4 +192,14 @@ check_picture() {
     [ "${changed%% *}" = "0" ] || fail "$name: the picture is not the one shown at 800 x 600 ($changed pixels differ)"
   fi
   echo "$name: ${w}x${h}, scale $s at $x,$y: crisp and centred"
+}
+
+# Snapshot $2 of window $1 passes check_picture at $3 x $4 (quietly, and without ending the test).
+shows_picture() { snapshot "$1" "$2" && (check_picture "$2" "$3" "$4") >/dev/null 2>&1; }
+
+# Waits up to 10 s for window $1 to show the picture check_picture wants (a window just resized
+# is drawn again a moment later), then checks the last snapshot once more, saying what is wrong.
+wait_for_picture() {  # window, name, width, height
+  wait_until 10 shows_picture "$@"
+  check_picture "$2" "$3" "$4"
 }
