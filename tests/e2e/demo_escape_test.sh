@@ -7,20 +7,14 @@ start_x || exit 1
 start_game_with_window "$1" --demo >"$WORK/window" || fail "no window"
 win=$(cat "$WORK/window")
 
-# The share of the window in the systems check's panel colour, which no other screen before
-# play has.
-systems_check_share() {
-  convert "$WORK/$1.png" -fill black +opaque '#121220' -fill white -opaque '#121220' -format '%[fx:mean]' info:
-}
 brightness() { convert "$WORK/$1.png" -colorspace Gray -format '%[fx:mean]' info:; }
 above() { awk -v b="$1" -v t="$2" 'BEGIN { exit !(b > t) }'; }
-systems_check_shown() { snapshot "$win" now && above "$(systems_check_share now)" 0.2; }
 # Past the systems check, and no longer fading into play.
 in_play() { snapshot "$win" play1 && above 0.001 "$(systems_check_share play1)" && above "$(brightness play1)" 0.15; }
 moved() { snapshot "$win" play2 && snapshots_differ play1 play2; }
 
 # Each screen before play is read for a while: some 16 s in all, more on a busy machine.
-wait_until 60 systems_check_shown || fail "the demo did not reach the systems check"
+wait_until 60 systems_check_shown "$win" || fail "the demo did not reach the systems check"
 wait_until 30 in_play || fail "the demo did not get past the systems check"
 wait_until 10 moved || fail "nothing moves in the demo's play"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the demo ended in play"

@@ -88,6 +88,13 @@ window_colours() {
 # Saves what the window shows now as $WORK/<name>.png.
 snapshot() { import -window "$1" "$WORK/$2.png" 2>/dev/null; }
 
+# The share (0 to 1) of snapshot $1 in the systems check's panel colour, which no other screen
+# before play has.
+systems_check_share() {
+  convert "$WORK/$1.png" -fill black +opaque '#121220' -fill white -opaque '#121220' -format '%[fx:mean]' info:
+}
+systems_check_shown() { snapshot "$1" systems && awk -v s="$(systems_check_share systems)" 'BEGIN { exit !(s > 0.2) }'; }
+
 # The title is up, drawn in full: far more colours than a blank or half-cleared window has.
 title_drawn() { [ "$(window_colours "$1")" -ge 16 ]; }
 
@@ -97,6 +104,11 @@ snapshots_differ() {
   changed=$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 >/dev/null | cut -d' ' -f1)
   [ "${changed%.*}" -gt 100 ]
 }
+
+# Waits up to $4 seconds (10 unless given) for window $1 to show something other than snapshot
+# $2; its picture is then snapshot $3.
+wait_for_change() { wait_until "${4:-10}" changed_from "$1" "$2" "$3"; }
+changed_from() { snapshot "$1" "$3" && snapshots_differ "$2" "$3"; }
 
 key() { xdotool key --window "$1" "$2"; sleep 0.4; }
 
