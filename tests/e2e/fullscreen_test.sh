@@ -7,7 +7,7 @@ XVFB_SCREEN=1280x720x24
 source "$(dirname "$0")/xvfb_display.sh"
 export XDG_CONFIG_HOME="$WORK/config"  # never the player's own settings
 start_x || exit 1
-start_window_manager
+start_window_manager || fail "no window manager"
 
 wait_for_size() {  # window, size: waits up to 5 s for the window to take that size
   wait_until 5 has_size "$1" "$2" || fail "the window is $(window_size "$1"), not $2"

@@ -6,7 +6,7 @@ set -u
 XVFB_SCREEN=1920x1080x24
 source "$(dirname "$0")/xvfb_display.sh"
 start_x || exit 1
-start_window_manager
+start_window_manager || fail "no window manager"
 
 settings="$XDG_CONFIG_HOME/quendravox/settings"
 mkdir -p "$(dirname "$settings")"

@@ -3,30 +3,10 @@
 
 XCLOSE=${XCLOSE:?set XCLOSE to the xclose helper}
 WORK=$(mktemp -d)
+X_WORK=$WORK
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 export XDG_CONFIG_HOME="$WORK/config"  # the game reads and writes its settings here, never the player's own
 GAME_PID=""
-X_PID=""
-WM_PID=""
-
-# Starts a private Xvfb on a display number it picks itself (-displayfd), so tests never
-# share a display with another X server on the machine. Without -noreset the server resets
-# when its last client leaves, and refuses the game while it does so right after xdpyinfo.
-start_x() {
-  rm -f "$WORK/display"  # a number left from an earlier server must not be taken for the new one's
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  X_PID=$!
-  for _ in $(seq 200); do
-    if [ -s "$WORK/display" ]; then
-      export DISPLAY=":$(head -n 1 "$WORK/display")"
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    kill -0 "$X_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  echo "could not start Xvfb" >&2
-  cat "$WORK/xvfb.log" >&2
-  return 1
-}
 
 start_game() {  # the binary, then its options
   SDL_AUDIODRIVER=dummy "$@" >"$WORK/game.out" 2>"$WORK/game.err" &
@@ -47,20 +27,8 @@ wait_until() {
 }
 
 # Waits up to 60 s (a loaded machine starts slowly) for the game's window to be on the screen;
-# prints its id. Fails at once if the game has exited. The window exists, with its name, a
-# while before it is mapped, the longer when a window manager is busy: a picture of it taken
-# then is nothing at all.
-wait_for_window() {
-  for _ in $(seq 1200); do
-    id=$(xdotool search --onlyvisible --name '^Quendravox$' 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  echo "no window titled Quendravox appeared" >&2
-  cat "$WORK/game.err" >&2
-  return 1
-}
+# prints its id. Fails at once if the game has exited.
+wait_for_window() { game_window "$GAME_PID" 60 || { cat "$WORK/game.err" >&2; return 1; }; }
 
 # Starts the game and waits for its window. Right after Xvfb starts, SDL now and then fails to
 # reach it and the game (correctly) exits saying it has no window; a fresh start then succeeds.
@@ -137,15 +105,6 @@ kill_game() {
   GAME_PID=""
 }
 
-# Stops this test's X server with the given signal and waits for it to go. A server killed
-# outright leaves its socket file behind; the next server on that number takes it over.
-stop_x() {
-  kill -"$1" "$X_PID" 2>/dev/null
-  kill -CONT "$X_PID" 2>/dev/null  # a frozen server must run again to end
-  wait "$X_PID" 2>/dev/null
-  X_PID=""
-}
-
 # From the title through the intro text and the systems check into play. Each screen wants a
 # key only once it is up; the round is sent twice so that a key that came too early is made
 # up for, and in play the extra keys only punch, jump and block.
@@ -157,23 +116,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# A window manager (openbox) on the private display, as on any desktop; fullscreen is asked of
-# it. Waits until it has taken charge of the screen, so that it never adopts the game's window
-# from under a test that is already looking at it.
-start_window_manager() {
-  openbox >"$WORK/wm.log" 2>&1 &
-  WM_PID=$!
-  local deadline=$(( $(now_ms) + 30000 ))
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "$WM_PID" 2>/dev/null && [ "$(now_ms)" -lt "$deadline" ] || fail "openbox did not start: $(cat "$WORK/wm.log")"
-    sleep 0.05
-  done
-}
-
 finish() {
   [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
-  [ -n "$X_PID" ] && stop_x TERM
+  stop_window_manager
+  stop_x TERM
   rm -rf "$WORK"
 }
 trap finish EXIT
