@@ -80,21 +80,18 @@ changed_from() { snapshot "$1" "$3" && snapshots_differ "$2" "$3"; }
 
 key() { xdotool key --window "$1" "$2"; sleep 0.4; }
 
-# Waits up to $1 seconds (default 10) for the game to exit and sets EXIT_STATUS. Must run in
-# the shell that started the game (not in a $(...) subshell), or its status cannot be collected.
+# Waits up to $1 seconds (default 10) for the game to exit and sets EXIT_STATUS. tail follows
+# the game's process every 10 ms without a fork each time, so that the moment this returns is
+# the moment the game ended, however busy the machine. Must run in the shell that started the
+# game (not in a $(...) subshell), or its status cannot be collected.
 wait_for_exit() {
-  local deadline=$(( $(date +%s%N) + ${1:-10} * 1000000000 ))
-  while [ "$(date +%s%N)" -lt "$deadline" ]; do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      wait "$GAME_PID"
-      EXIT_STATUS=$?
-      GAME_PID=""
-      return 0
-    fi
-    sleep 0.05
-  done
-  echo "the game did not exit" >&2
-  return 1
+  if ! timeout "${1:-10}" tail --pid="$GAME_PID" -s 0.01 -f /dev/null; then
+    echo "the game did not exit" >&2
+    return 1
+  fi
+  wait "$GAME_PID"
+  EXIT_STATUS=$?
+  GAME_PID=""
 }
 
 # Ends a game that would not end by itself; SIGKILL, as a hung game may ignore anything else.
