@@ -11,6 +11,8 @@ build=$1 out=$2
 shift 2
 presses=${BENCH_KEY_PRESSES:-40}
 work=$(mktemp -d)
+X_WORK=$work  # on the display in $DISPLAY: only the window is looked for
+source "$(dirname "$0")/../tools/x_display.sh"
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
@@ -21,12 +23,7 @@ trap cleanup EXIT
 XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy "$build/quendravox" --timing-log "$work/log" "$@" \
   >/dev/null 2>&1 &
 pid=$!
-win=""
-for _ in $(seq 300); do
-  win=$(xdotool search --name '^Quendravox$' 2>/dev/null | head -n1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "key_latency: no window" >&2; exit 1; }
+win=$(game_window "$pid" 30) || { echo "key_latency: no window" >&2; exit 1; }
 sleep 1
 for key in z s x; do xdotool key --window "$win" "$key"; sleep 0.7; done
 sleep 1

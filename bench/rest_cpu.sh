@@ -15,35 +15,24 @@ game=$1
 seconds=${2:-5}
 shift $(($# < 2 ? $# : 2))
 work=$(mktemp -d)
-xvfb="" wm="" pid=""
+X_WORK=$work
+source "$(dirname "$0")/../tools/x_display.sh"
+pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  stop_window_manager
+  stop_x TERM
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "rest_cpu: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+start_x || { echo "rest_cpu: no X server" >&2; exit 1; }
 export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config"
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+start_window_manager || exit 1
 
 "$game" "$@" >/dev/null 2>"$work/game.err" &
 pid=$!
-win=""
-for _ in $(seq 300); do
-  win=$(xdotool search --name '^Quendravox$' 2>/dev/null | head -n1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "rest_cpu: no window" >&2; cat "$work/game.err" >&2; exit 1; }
+win=$(game_window "$pid" 30) || { echo "rest_cpu: no window" >&2; cat "$work/game.err" >&2; exit 1; }
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 # Percent of one core the game used over the next $seconds.

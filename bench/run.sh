@@ -40,21 +40,15 @@ baseline=$build/bench/bare_sdl_baseline
 launch=$build/bench/timed_exec
 
 work=$(mktemp -d)
-xvfb=""
+X_WORK=$work
+source "$root/tools/x_display.sh"
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  stop_x TERM
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# An X server on a display number it picks itself and tells us, so no other server is shared.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+start_x || { echo "bench: no X server" >&2; exit 1; }
 export SDL_AUDIODRIVER=dummy  # both open the audio device; no sound card here
 
 value() { awk -v k="$2" '$1 == k {print $2}' "$1"; }
@@ -87,7 +81,7 @@ run_game_title() {  # out-file [env...]
   env "$@" "$launch" "$game" --window-scale 2 --timing-log "$out" >/dev/null 2>&1 &
   local pid=$!
   # A busy machine may take more than the usual second to show the window.
-  for _ in $(seq 300); do xdotool search --name '^Quendravox$' >/dev/null 2>&1 && break; sleep 0.1; done
+  game_window "$pid" 30 >/dev/null || true
   sleep 2
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" || true

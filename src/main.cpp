@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     ChooseWindow(line.fullscreen, line.windowScale);
     if (line.unpaced) ChooseFramePacing(FramePacing::UNPACED);
     if (!line.recordTo.empty() || !line.replayFrom.empty())
-        return runReplayCommand({line.recordTo, line.replayFrom, line.headless});
+        return runReplayCommand({line.recordTo, line.replayFrom, line.headless, line.start});
     if (line.autopilot) return autopilot::runAutopilotHeadless(line.seed, line.stepMs, line.start);
     // The log is opened before play, so that a file that cannot be written is said at once.
     if (!line.timingLog.empty() && !timing::Open(line.timingLog)) {

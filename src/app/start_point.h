@@ -9,4 +9,6 @@ struct StartPoint {
     int32_t room = Constants::ROOM_DRILLPOD;
     float x = 388;  // world px
     float y = 450;
+
+    bool operator==(const StartPoint&) const = default;
 };

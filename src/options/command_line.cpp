@@ -212,10 +212,10 @@ std::string conflictIn(const CommandLine& line, const Given& given) {
             return std::string(n.option) + " goes with " + std::string(n.usage) +
                    (way.empty() ? std::string() : ", not " + std::string(way));
 
-    // The timing log measures the window's frames, and a recording begins where every game does.
+    // The timing log measures the window's frames, and a replay begins where its recording did.
     const bool recordsOrReplays = !line.recordTo.empty() || !line.replayFrom.empty();
     if (!line.timingLog.empty() && (line.autopilot || recordsOrReplays)) return notTogether(kTimingLog, way);
-    if (given.startRoom && recordsOrReplays) return notTogether(kStartRoom, way);
+    if (given.startRoom && !line.replayFrom.empty()) return notTogether(kStartRoom, way);
     return "";
 }
 

@@ -29,7 +29,8 @@ int replayFile(const ReplayOptions& options) {
     } else {
         UseSdlBackend();
     }
-    const ReplayOutcome outcome = replayGame(recording, !options.headless, [] { return startGame(); });
+    const ReplayOutcome outcome =
+        replayGame(recording, !options.headless, [&] { return startGameAt(recording.start); });
     if (outcome.gameStatus != ExitStatus::NORMAL) return outcome.gameStatus;  // the game said why
     const bool diverged = outcome.result == ReplayOutcome::Result::DIVERGED;
     std::fprintf(diverged ? stderr : stdout, "Quendravox: replay %s: %s\n", options.replayFrom.c_str(),
@@ -58,8 +59,8 @@ int recordFile(const ReplayOptions& options) {
     const int status = recordGame(seed, write, [&] {
         if (failure != 0) return ExitStatus::BAD_COMMAND_LINE;
         played = true;
-        return startGame();
-    });
+        return startGameAt(options.start);
+    }, options.start);
     if (std::fclose(file.release()) != 0 && failure == 0) failure = errno;
     if (failure == 0) return status;
     if (!played) {

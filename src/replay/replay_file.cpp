@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "platform/system/bounded_file.h"
 #include "platform/system/quoted_text.h"
+#include "app/constants.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ constexpr int64_t kLatestClock = int64_t{1} << 53;
 constexpr int64_t kLargestKeyCode = 255;        // the game's virtual keys
 constexpr int64_t kLargestCharacter = 0x10FFFF;  // Unicode's last code point
 constexpr std::size_t kChecksumDigits = 16;     // as the game writes them
+constexpr int64_t kFarthestStart = 100'000;     // world px, far beyond the widest room
 
 struct KindWord {
     std::string_view word;
@@ -162,6 +165,7 @@ private:
         auto fields = splitFields(line_);
         if (fields.empty()) return;
         if (fields[0] == "pacing") return readPacing(fields);
+        if (fields[0] == "start") return readStart(fields);
         if (recording_.ended) fail("nothing may follow the end line");
         if (fields.size() < 3) fail("expected \"STEP POLL WHAT\" and a value");
 
@@ -191,6 +195,18 @@ private:
         if (fields.size() == 2 && fields[1] == pacingWord(FramePacing::DISPLAY)) recording_.pacing = FramePacing::DISPLAY;
         else if (fields.size() == 2 && fields[1] == pacingWord(FramePacing::UNPACED)) recording_.pacing = FramePacing::UNPACED;
         else fail("expected \"pacing display\" or \"pacing unpaced\"");
+    }
+
+    void readStart(const std::vector<std::string_view>& fields) {
+        if (startSeen_ || !recording_.entries.empty() || recording_.ended)
+            fail("the start line comes once, before the first step");
+        startSeen_ = true;
+        int64_t room = 0, x = 0, y = 0;
+        if (fields.size() != 4 || !parseDecimal(fields[1], 0, Constants::ROOM_MONOLITH, room) ||
+            !parseDecimal(fields[2], 0, kFarthestStart, x) || !parseDecimal(fields[3], 0, kFarthestStart, y))
+            fail("expected \"start ROOM X Y\": a room from 0 to " + std::to_string(Constants::ROOM_MONOLITH) +
+                 " and a place in it, whole world pixels from 0 to " + std::to_string(kFarthestStart));
+        recording_.start = {static_cast<int32_t>(room), static_cast<float>(x), static_cast<float>(y)};
     }
 
     int64_t readValue(const KindWord& kind, std::string_view text, tape::Position at) {
@@ -241,6 +257,7 @@ private:
     tape::Position last_;
     bool clockSeen_ = false;
     bool pacingSeen_ = false;
+    bool startSeen_ = false;
     int64_t clock_ = 0;
     int64_t lastCheckStep_ = 0;
 };
@@ -270,9 +287,14 @@ Recording readRecordingFile(const std::string& path) {
     }
 }
 
-std::string replayHeader(int64_t seed, FramePacing pacing) {
-    return std::string(kMagic) + " " + std::to_string(kReplayFormatVersion) + "\nseed " + std::to_string(seed) +
-           "\npacing " + std::string(pacingWord(pacing)) + "\n";
+std::string replayHeader(int64_t seed, FramePacing pacing, const StartPoint& start) {
+    std::string header = std::string(kMagic) + " " + std::to_string(kReplayFormatVersion) + "\nseed " +
+                         std::to_string(seed) + "\npacing " + std::string(pacingWord(pacing)) + "\n";
+    // Whole world pixels, as every room's start is.
+    if (start != StartPoint{})
+        header += "start " + std::to_string(start.room) + " " + std::to_string(std::lround(start.x)) + " " +
+                  std::to_string(std::lround(start.y)) + "\n";
+    return header;
 }
 
 std::string replayLine(const tape::Entry& entry) {

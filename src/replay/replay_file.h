@@ -5,6 +5,7 @@
 //   quendravox-replay 2          format and version
 //   seed 745213                  what the random numbers were seeded with
 //   pacing display               the loop it was played on: display or unpaced (unpaced if absent)
+//   start 5 30 500               where play began: room, x, y (where a new game begins if absent)
 //   0 0 clock 482                STEP POLL clock MS: the clock reads MS from here on
 //   0 212 down 90                STEP POLL down|up|repeat KEY: a key event (virtual-key code)
 //   0 212 char 122               STEP POLL char CODE: a typed character
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/start_point.h"
 #include "platform/platform.h"
 #include "replay/replay_tape.h"
 
@@ -31,6 +33,7 @@ constexpr int kReplayFormatVersion = 2;
 struct Recording {
     int64_t seed = 0;
     FramePacing pacing = FramePacing::UNPACED;  // recordings from before paced play have no pacing line
+    StartPoint start;                           // a game begun elsewhere than a new game's place says so
     std::vector<tape::Entry> entries;  // clock, input and check lines, in file order
     bool ended = false;                // the end line is there: the recording is whole
     tape::Position end;                // where the game ended; when cut off, its last line
@@ -47,6 +50,6 @@ Recording parseRecording(std::string_view text, const std::string& name);
 Recording readRecordingFile(const std::string& path);
 
 // The lines a recording is written in, each with its newline.
-std::string replayHeader(int64_t seed, FramePacing pacing);
+std::string replayHeader(int64_t seed, FramePacing pacing, const StartPoint& start = StartPoint{});
 std::string replayLine(const tape::Entry& entry);
 std::string replayEndLine(tape::Position at, int64_t check);

@@ -142,9 +142,9 @@ struct SessionGuard {
 
 }  // namespace
 
-int recordGame(int64_t seed, const ReplayOutput& out, const std::function<int()>& game) {
+int recordGame(int64_t seed, const ReplayOutput& out, const std::function<int()>& game, const StartPoint& start) {
     RecordingWriter writer(out);
-    writer.writeText(replayHeader(seed, ChosenFramePacing()));
+    writer.writeText(replayHeader(seed, ChosenFramePacing(), start));
     writer.flush();
 
     struct FlushAtExit {

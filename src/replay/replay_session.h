@@ -20,8 +20,10 @@ using ReplayOutput = std::function<void(std::string_view)>;
 // Runs `game` (start-up to exit) while recording it; returns what the game returns. A game
 // that throws leaves a recording without its end line. `game` is the whole program
 // (startGame), which begins from a fresh game state (app/fresh_game.h): a recording and its
-// replay begin alike even when one process runs both.
-int recordGame(int64_t seed, const ReplayOutput& out, const std::function<int()>& game);
+// replay begin alike even when one process runs both. `start`: where `game` begins play
+// (startGameAt), kept in the recording so that its replay begins there too.
+int recordGame(int64_t seed, const ReplayOutput& out, const std::function<int()>& game,
+               const StartPoint& start = StartPoint{});
 
 struct ReplayOutcome {
     enum class Result {
@@ -37,5 +39,6 @@ struct ReplayOutcome {
     std::string message;       // one line saying what happened
 };
 
-// Runs `game` on the recording's seed, clock and input. `paced`: in real time, for a window.
+// Runs `game` on the recording's seed, clock and input; `game` begins play at the recording's
+// start. `paced`: in real time, for a window.
 ReplayOutcome replayGame(const Recording& recording, bool paced, const std::function<int()>& game);

@@ -177,7 +177,9 @@ private:
     }
 
     // Waits until as much real time has passed since the first reading as the recording saw,
-    // keeping the window responsive meanwhile. A replay that falls behind just runs flat out.
+    // keeping the window responsive meanwhile. A replay that falls a little behind catches up
+    // flat out; one held up longer (a busy machine) carries on from where it is, so that the
+    // viewer still sees every moment for as long as it was played, not a rush through it.
     void PaceTo(platform::Backend& backend, int64_t tapeMs) {
         if (!paceStarted_) {
             paceStarted_ = true;
@@ -185,6 +187,8 @@ private:
             paceTapeStart_ = tapeMs;
             return;
         }
+        const int64_t late = backend.ClockMs() - (paceRealStart_ + (tapeMs - paceTapeStart_));
+        if (late > kLongestCatchUpMs) paceRealStart_ += late - kLongestCatchUpMs;
         const int64_t due = paceRealStart_ + (tapeMs - paceTapeStart_);
         for (int64_t left = due - backend.ClockMs(); left > 0; left = due - backend.ClockMs()) {
             feeding_ = false;
@@ -194,6 +198,8 @@ private:
             feeding_ = true;
         }
     }
+
+    static constexpr int64_t kLongestCatchUpMs = 100;
 
     Mode mode_ = Mode::OFF;
     int64_t seed_ = 0;

@@ -13,11 +13,9 @@ yellow_pixels() {
     -format '%[fx:round(mean * w * h)]' info: 2>/dev/null || echo 0
 }
 
-sleep 1
+wait_until 30 title_drawn "$win" || fail "the title was not drawn"
 snapshot "$win" title
-sleep 3
-snapshot "$win" intro
-snapshots_differ title intro || fail "the demo did not get past the title by itself"
+wait_for_change "$win" title intro 30 || fail "the demo did not get past the title by itself"
 robots_line=""
 for _ in $(seq 180); do  # up to 90 s: about 14 s of intro, the boss, 14 s of ending
   kill -0 "$GAME_PID" 2>/dev/null || break

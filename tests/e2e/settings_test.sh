@@ -6,13 +6,7 @@ set -u
 XVFB_SCREEN=1920x1080x24
 source "$(dirname "$0")/xvfb_display.sh"
 start_x || exit 1
-openbox >"$WORK/wm.log" 2>&1 &  # fullscreen is asked of the window manager
-WM_PID=$!
-trap 'kill "$WM_PID" 2>/dev/null; finish' EXIT
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+start_window_manager || fail "no window manager"
 
 settings="$XDG_CONFIG_HOME/quendravox/settings"
 mkdir -p "$(dirname "$settings")"

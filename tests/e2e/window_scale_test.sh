@@ -8,22 +8,16 @@ export XDG_CONFIG_HOME="$WORK/config"  # never the player's own settings
 start_x || exit 1
 start_game_with_window "$1" >"$WORK/window" || fail "no window"
 win=$(cat "$WORK/window")
-sleep 1.5
-
-shot_window() { import -window "$win" "$WORK/$1.png" 2>/dev/null; }
-
-shot_window first
 [ "$(window_size "$win")" = "800x600" ] || fail "the window does not open at 800 x 600"
-check_picture first 800 600
+wait_until 30 title_drawn "$win" || fail "the title was not drawn"
+wait_for_picture "$win" first 800 600
 
 xdotool windowmove "$win" 0 0  # so that the larger sizes stay on the screen, whole
 for size in "1200 900" "1280 720" "900 1000" "1000 700"; do
   set -- $size
   xdotool windowsize "$win" "$1" "$2"
-  sleep 1
-  [ "$(window_size "$win")" = "$1x$2" ] || fail "the window was not resized to $1x$2"
-  shot_window "window_$1x$2"
-  check_picture "window_$1x$2" "$1" "$2"
+  wait_until 5 has_size "$win" "$1x$2" || fail "the window was not resized to $1x$2"
+  wait_for_picture "$win" "window_$1x$2" "$1" "$2"
 done
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"

@@ -3,48 +3,32 @@
 
 XCLOSE=${XCLOSE:?set XCLOSE to the xclose helper}
 WORK=$(mktemp -d)
+X_WORK=$WORK
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 export XDG_CONFIG_HOME="$WORK/config"  # the game reads and writes its settings here, never the player's own
 GAME_PID=""
-X_PID=""
-
-# Starts a private Xvfb on a display number it picks itself (-displayfd), so tests never
-# share a display with another X server on the machine. Without -noreset the server resets
-# when its last client leaves, and refuses the game while it does so right after xdpyinfo.
-start_x() {
-  rm -f "$WORK/display"  # a number left from an earlier server must not be taken for the new one's
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  X_PID=$!
-  for _ in $(seq 200); do
-    if [ -s "$WORK/display" ]; then
-      export DISPLAY=":$(head -n 1 "$WORK/display")"
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    kill -0 "$X_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  echo "could not start Xvfb" >&2
-  cat "$WORK/xvfb.log" >&2
-  return 1
-}
 
 start_game() {  # the binary, then its options
   SDL_AUDIODRIVER=dummy "$@" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
+  GAME_STARTED_MS=$(now_ms)
 }
 
-# Waits up to 60 s (a loaded machine starts slowly) for the game's window; prints its id.
-# Fails at once if the game has exited.
-wait_for_window() {
-  for _ in $(seq 1200); do
-    id=$(xdotool search --name '^Quendravox$' 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.05
+# Waits up to $1 seconds for the command after it to succeed, trying again every tenth of a
+# second. Gives up at once, false, if the game has exited meanwhile.
+wait_until() {
+  local deadline=$(( $(now_ms) + $1 * 1000 ))
+  shift
+  until "$@"; do
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.1
   done
-  echo "no window titled Quendravox appeared" >&2
-  cat "$WORK/game.err" >&2
-  return 1
 }
+
+# Waits up to 60 s (a loaded machine starts slowly) for the game's window to be on the screen;
+# prints its id. Fails at once if the game has exited.
+wait_for_window() { game_window "$GAME_PID" 60 || { cat "$WORK/game.err" >&2; return 1; }; }
 
 # Starts the game and waits for its window. Right after Xvfb starts, SDL now and then fails to
 # reach it and the game (correctly) exits saying it has no window; a fresh start then succeeds.
@@ -61,6 +45,7 @@ start_game_with_window() {
 }
 
 window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+has_size() { [ "$(window_size "$1")" = "$2" ]; }
 
 # Number of distinct colours in the window right now.
 window_colours() {
@@ -71,6 +56,16 @@ window_colours() {
 # Saves what the window shows now as $WORK/<name>.png.
 snapshot() { import -window "$1" "$WORK/$2.png" 2>/dev/null; }
 
+# The share (0 to 1) of snapshot $1 in the systems check's panel colour, which no other screen
+# before play has.
+systems_check_share() {
+  convert "$WORK/$1.png" -fill black +opaque '#121220' -fill white -opaque '#121220' -format '%[fx:mean]' info:
+}
+systems_check_shown() { snapshot "$1" systems && awk -v s="$(systems_check_share systems)" 'BEGIN { exit !(s > 0.2) }'; }
+
+# The title is up, drawn in full: far more colours than a blank or half-cleared window has.
+title_drawn() { [ "$(window_colours "$1")" -ge 16 ]; }
+
 # True when two snapshots differ in more than a handful of pixels.
 snapshots_differ() {
   local changed
@@ -78,23 +73,25 @@ snapshots_differ() {
   [ "${changed%.*}" -gt 100 ]
 }
 
+# Waits up to $4 seconds (10 unless given) for window $1 to show something other than snapshot
+# $2; its picture is then snapshot $3.
+wait_for_change() { wait_until "${4:-10}" changed_from "$1" "$2" "$3"; }
+changed_from() { snapshot "$1" "$3" && snapshots_differ "$2" "$3"; }
+
 key() { xdotool key --window "$1" "$2"; sleep 0.4; }
 
-# Waits up to $1 seconds (default 10) for the game to exit and sets EXIT_STATUS. Must run in
-# the shell that started the game (not in a $(...) subshell), or its status cannot be collected.
+# Waits up to $1 seconds (default 10) for the game to exit and sets EXIT_STATUS. tail follows
+# the game's process every 10 ms without a fork each time, so that the moment this returns is
+# the moment the game ended, however busy the machine. Must run in the shell that started the
+# game (not in a $(...) subshell), or its status cannot be collected.
 wait_for_exit() {
-  local deadline=$(( $(date +%s%N) + ${1:-10} * 1000000000 ))
-  while [ "$(date +%s%N)" -lt "$deadline" ]; do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      wait "$GAME_PID"
-      EXIT_STATUS=$?
-      GAME_PID=""
-      return 0
-    fi
-    sleep 0.05
-  done
-  echo "the game did not exit" >&2
-  return 1
+  if ! timeout "${1:-10}" tail --pid="$GAME_PID" -s 0.01 -f /dev/null; then
+    echo "the game did not exit" >&2
+    return 1
+  fi
+  wait "$GAME_PID"
+  EXIT_STATUS=$?
+  GAME_PID=""
 }
 
 # Ends a game that would not end by itself; SIGKILL, as a hung game may ignore anything else.
@@ -103,15 +100,6 @@ kill_game() {
   kill -KILL "$GAME_PID" 2>/dev/null
   wait "$GAME_PID" 2>/dev/null
   GAME_PID=""
-}
-
-# Stops this test's X server with the given signal and waits for it to go. A server killed
-# outright leaves its socket file behind; the next server on that number takes it over.
-stop_x() {
-  kill -"$1" "$X_PID" 2>/dev/null
-  kill -CONT "$X_PID" 2>/dev/null  # a frozen server must run again to end
-  wait "$X_PID" 2>/dev/null
-  X_PID=""
 }
 
 # From the title through the intro text and the systems check into play. Each screen wants a
@@ -127,7 +115,8 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 finish() {
   [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
-  [ -n "$X_PID" ] && stop_x TERM
+  stop_window_manager
+  stop_x TERM
   rm -rf "$WORK"
 }
 trap finish EXIT
@@ -158,4 +147,14 @@ check_picture() {
     [ "${changed%% *}" = "0" ] || fail "$name: the picture is not the one shown at 800 x 600 ($changed pixels differ)"
   fi
   echo "$name: ${w}x${h}, scale $s at $x,$y: crisp and centred"
+}
+
+# Snapshot $2 of window $1 passes check_picture at $3 x $4 (quietly, and without ending the test).
+shows_picture() { snapshot "$1" "$2" && (check_picture "$2" "$3" "$4") >/dev/null 2>&1; }
+
+# Waits up to 10 s for window $1 to show the picture check_picture wants (a window just resized
+# is drawn again a moment later), then checks the last snapshot once more, saying what is wrong.
+wait_for_picture() {  # window, name, width, height
+  wait_until 10 shows_picture "$@"
+  check_picture "$2" "$3" "$4"
 }

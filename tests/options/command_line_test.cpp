@@ -164,9 +164,9 @@ TEST(CommandLineTest, OptionsThatDoNotGoTogetherSaySoInOneLine) {
         {{"--autopilot", "--timing-log", "t"}, "--timing-log and --autopilot do not go together"},
         {{"--timing-log=t", "--record", "F"}, "--timing-log and --record do not go together"},
         {{"--replay", "F", "--timing-log", "t"}, "--timing-log and --replay do not go together"},
-        // A recording begins where every game does.
-        {{"--start-room", "caves", "--record", "F"}, "--start-room and --record do not go together"},
+        // A replay begins where its recording did.
         {{"--replay=F", "--start-room=caves"}, "--start-room and --replay do not go together"},
+        {{"--start-room", "caves", "--replay", "F", "--headless"}, "--start-room and --replay do not go together"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.args.back());
@@ -212,6 +212,7 @@ TEST(CommandLineTest, WindowOptionsHelpAndVersionAreReadWithTheOthers) {
         {{"-h"}, false, true, false, 0, Constants::ROOM_DRILLPOD},
         {{"--version"}, false, false, true, 0, Constants::ROOM_DRILLPOD},
         {{"--record", "game.qvr", "--fullscreen"}, true, false, false, 0, Constants::ROOM_DRILLPOD},
+        {{"--start-room", "monolith", "--record", "game.qvr"}, false, false, false, 0, Constants::ROOM_MONOLITH},
         {{"--replay", "game.qvr", "--headless"}, false, false, false, 0, Constants::ROOM_DRILLPOD},
         {{"--replay=game.qvr", "--window-scale=3"}, false, false, false, 3, Constants::ROOM_DRILLPOD},
     };

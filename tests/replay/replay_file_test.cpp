@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "replay/replay_file.h"
+#include "app/constants.h"
 
 namespace {
 
@@ -42,6 +43,29 @@ TEST(ReplayFile, EveryKindOfLineReadsBackAsWritten) {
     EXPECT_EQ(r.endCheck, -1);
 }
 
+TEST(ReplayFile, AGameBegunElsewhereThanANewGameSaysWhereAndReadsItBack) {
+    struct Case {
+        StartPoint start;
+        const char* line;  // the start line written, or none
+    };
+    const Case cases[] = {
+        {StartPoint{}, nullptr},
+        {{Constants::ROOM_MONOLITH, 30, 500}, "start 5 30 500\n"},
+        {{Constants::ROOM_DRILLPOD, 20, 450}, "start 0 20 450\n"},  // the new game's room, another place
+    };
+    for (const Case& c : cases) {
+        const std::string text = replayHeader(9, FramePacing::DISPLAY, c.start) + replayEndLine({3, 1}, 7);
+        if (c.line) {
+            EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("start"), std::string::npos) << text;
+        }
+        const Recording r = parseRecording(text, "r.qvr");
+        EXPECT_EQ(r.start, c.start) << text;
+        EXPECT_EQ(r.pacing, FramePacing::DISPLAY);
+    }
+}
+
 TEST(ReplayFile, LinesReadAsAPersonWouldWriteThem) {
     Recording r = parseRecording(header() +
                                      "# the robot walks right\n"
@@ -74,6 +98,9 @@ TEST(ReplayFile, EachFaultGetsOneLineNamingTheFileAndTheLine) {
     const std::string h = header();
     const std::string kSeedForm = "expected \"seed NUMBER\", a whole number of 0 or more";
     const std::string kEndForm = "expected \"STEP POLL end CHECKSUM\", the checksum in 16 hex digits";
+    const std::string kStartOnce = "the start line comes once, before the first step";
+    const std::string kStartForm =
+        "expected \"start ROOM X Y\": a room from 0 to 5 and a place in it, whole world pixels from 0 to 100000";
     const std::vector<Case> cases = {
         {"empty", "", "bad.qvr: empty file, not a Quendravox replay"},
         {"another kind of file", "\x89PNG\r\n\x1a\n",
@@ -123,6 +150,13 @@ TEST(ReplayFile, EachFaultGetsOneLineNamingTheFileAndTheLine) {
         {"a field too long to quote whole", h + "1 0 " + std::string(150, 'w') + " 5\n",
          "bad.qvr:3: unknown entry \"" + std::string(60, 'w') +
              "...\" (clock, down, up, repeat, char, close, focus-lost, check or end)"},
+        {"start twice", h + "start 5 30 500\nstart 5 30 500\n", "bad.qvr:4: " + kStartOnce},
+        {"start after play began", h + "0 0 clock 5\nstart 5 30 500\n", "bad.qvr:4: " + kStartOnce},
+        {"start in a room the game has not", h + "start 6 30 500\n", "bad.qvr:3: " + kStartForm},
+        {"start without its height", h + "start 5 30\n", "bad.qvr:3: " + kStartForm},
+        {"start left of the world", h + "start 5 -1 500\n", "bad.qvr:3: " + kStartForm},
+        {"start far beyond any room", h + "start 5 30 100001\n", "bad.qvr:3: " + kStartForm},
+        {"start at a fraction of a pixel", h + "start 5 30.5 500\n", "bad.qvr:3: " + kStartForm},
         {"a NUL byte in a field", h + std::string("1 0 clock 5\0\n", 13), "bad.qvr:3: \"5\\x00\" is not a clock reading in ms"},
     };
     for (const Case& c : cases) {

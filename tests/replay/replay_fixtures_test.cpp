@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/constants.h"
+#include "replay/replay_file.h"
 #include "app/startup.h"
 #include "platform/platform.h"
-#include "replay/replay_file.h"
 #include "support/random_game.h"
 #include "support/scripted_game.h"
 #include "support/watched_replay.h"
@@ -24,6 +25,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int64_t kBossEndingLastBeatMs = 23000;  // the boss explodes at about 22 s, the ending at 24.5 s
+constexpr int64_t kBossEndingSkipMs = 30000;  // the ending read for five seconds
 
 void tap(std::vector<KeyAt>& keys, int64_t ms, int key) {
     keys.push_back({ms, key, true});
@@ -60,11 +64,30 @@ std::vector<KeyAt> holeRunAndBlast() {
     return keys;
 }
 
+// Begun in the Monolith: through the title, the intro and the systems check, the robot turns
+// to the boss and keeps the rhythm that beats it (two jabs a quarter of a second apart, then
+// hands off for a second) until it explodes; the ending is read for a while, a key skips to
+// its robots line, and another ends the game.
+std::vector<KeyAt> bossEnding() {
+    std::vector<KeyAt> keys = {{300, Keys::Z, true}, {350, Keys::Z, false}, {700, Keys::S, true},
+                               {750, Keys::S, false}, {1100, Keys::X, true}, {1150, Keys::X, false},
+                               {1400, Keys::RIGHT, true}, {1440, Keys::RIGHT, false}};
+    for (int64_t beat = 1700; beat < kBossEndingLastBeatMs; beat += 1250) {
+        tap(keys, beat, Keys::Z);
+        tap(keys, beat + 250, Keys::Z);
+    }
+    tap(keys, kBossEndingSkipMs, Keys::Z);
+    tap(keys, kBossEndingSkipMs + 5000, Keys::Z);  // and its robots line for five
+    keys.push_back({60000, Keys::ESCAPE, true});  // should the boss still stand
+    return keys;
+}
+
 struct Scripted {
     const char* file;
     int64_t seed;
     std::vector<KeyAt> (*script)();
     const char* story;
+    StartPoint start = {};
 };
 
 const Scripted kScripted[] = {
@@ -74,6 +97,9 @@ const Scripted kScripted[] = {
      "The robot stands and takes the Technology Tree droid's blows until it is rebuilt."},
     {"hole-run-and-blast.qvr", 9, holeRunAndBlast,
      "Down the Graveyard's hole into the Drillpod, a run, and the electroblast both ways."},
+    {"boss-ending.qvr", 3, bossEnding,
+     "Begun in the Monolith: the boss beaten in rhythm, the ending skipped to its robots line, the game over.",
+     {Constants::ROOM_MONOLITH, 30, 500}},
 };
 
 // Games of random play that once broke a rule of the world (the seed, and the play kept: up to
@@ -144,7 +170,8 @@ TEST(ReplayFixtures, EveryRecordingKeptWithTheTestsReplaysExactly) {
 TEST(ReplayFixtures, DISABLED_RecordTheScriptedOnesAndRandomPlayAgain) {
     const fs::path folder = replaysFolder();
     ASSERT_FALSE(folder.empty()) << "set QV_SOURCE_DIR to the source tree";
-    for (const Scripted& s : kScripted) writeFile(folder / s.file, withStory(recordScripted(s.script(), s.seed), s.story));
+    for (const Scripted& s : kScripted)
+        writeFile(folder / s.file, withStory(recordScripted(s.script(), s.seed, s.start), s.story));
     for (const FromRandomPlay& r : kFromRandomPlay) {
         std::string text;
         RandomPlay play;

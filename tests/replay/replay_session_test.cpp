@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/constants.h"
+#include "replay/replay_file.h"
+#include "replay/replay_session.h"
 #include "app/startup.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "replay/replay_file.h"
-#include "replay/replay_session.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -134,6 +135,39 @@ TEST(ReplaySession, AChangedRecordingDivergesAtTheFirstCheckThatSeesIt) {
             EXPECT_EQ(o.step, c.step) << c.change << ": " << o.message;
         }
         EXPECT_TRUE(o.message.starts_with(c.message)) << c.change << ": " << o.message;
+    }
+}
+
+TEST(ReplaySession, AGameBegunInAnotherRoomReplaysFromThereAndNowhereElse) {
+    // Play in the Monolith: a step towards the boss and a few jabs, then Escape.
+    std::vector<KeyAt> script = {{100, Keys::Z, true},  {150, Keys::Z, false}, {200, Keys::S, true},
+                                 {250, Keys::S, false}, {400, Keys::X, true},  {450, Keys::X, false},
+                                 {700, Keys::RIGHT, true}, {1500, Keys::RIGHT, false}};
+    for (int64_t t = 1600; t < 4000; t += 300) {
+        script.push_back({t, Keys::Z, true});
+        script.push_back({t + 80, Keys::Z, false});
+    }
+    script.push_back({4500, Keys::ESCAPE, true});
+    const StartPoint monolith{Constants::ROOM_MONOLITH, 30, 500};
+    const std::string text = recordScripted(script, 8, monolith);
+    ASSERT_NE(text.find("\nstart 5 30 500\n"), std::string::npos) << text.substr(0, 100);
+    const ReplayOutcome asRecorded = replayText(text);
+    EXPECT_EQ(asRecorded.result, Result::AGREED) << asRecorded.message;
+
+    struct Case {
+        const char* where;
+        std::string startLine;
+    };
+    const Case elsewhere[] = {
+        {"a new game's place", ""},
+        {"the Caves", "start 2 30 500\n"},
+        {"another place in the Monolith", "start 5 200 500\n"},
+    };
+    for (const Case& c : elsewhere) {
+        std::string moved = text;
+        moved.replace(moved.find("start 5 30 500\n"), 15, c.startLine);
+        const ReplayOutcome o = replayText(moved);
+        EXPECT_EQ(o.result, Result::DIVERGED) << c.where << ": " << o.message;
     }
 }
 

@@ -121,6 +121,34 @@ TEST_F(Tape, AReplayShowsTheGameWhatTheRecordingSaw) {
     EXPECT_EQ(tape::Now(), end);
 }
 
+TEST_F(Tape, APacedReplayHeldUpCarriesOnAsRecordedInsteadOfRushingToCatchUp) {
+    struct Case {
+        const char* what;
+        int64_t heldUpMs;         // the machine stops the replay after the second reading
+        int64_t gaps[3];          // then the real time from one reading to the next
+    };
+    const Case cases[] = {
+        {"on time", 0, {1000, 1000, 1000}},
+        {"a moment late: caught up", 1060, {1060, 940, 1000}},
+        {"held up for 3 s", 3000, {3000, 900, 1000}},
+    };
+    for (const Case& c : cases) {
+        headless::Use();
+        headless::SetMsPerPoll(1);
+        std::vector<Entry> readings;  // one a second of the recording
+        for (int i = 0; i < 5; ++i) readings.push_back({{0, i + 1}, Kind::CLOCK, 1000 * i});
+        tape::Replay(1, readings, {0, 6}, true);
+        std::vector<int64_t> handedAt;
+        for (int i = 0; i < 5; ++i) {
+            PollEvents();
+            handedAt.push_back(headless::NowMs());
+            if (i == 1) headless::AdvanceMs(c.heldUpMs);
+        }
+        tape::Stop();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(handedAt[i + 2] - handedAt[i + 1], c.gaps[i], 3) << c.what << ", gap " << i;
+    }
+}
+
 TEST_F(Tape, TheTapesSeedReplacesTheOneTheGameAsksFor) {
     SeedRandom(5);
     const int fromFive = RandomInt(0, 1'000'000);

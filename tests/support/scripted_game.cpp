@@ -27,21 +27,22 @@ void useQuietHeadless() {
 }
 
 void recordInto(std::string& text, const std::vector<KeyAt>& script, int64_t seed,
-                const std::function<int()>& game) {
+                const std::function<int()>& game, const StartPoint& start) {
     useQuietHeadless();
     headless::SetMsPerPoll(20);
     for (const KeyAt& k : script)
         headless::At(k.ms, [k] { k.down ? headless::PressKey(k.key) : headless::ReleaseKey(k.key); });
-    recordGame(seed, [&](std::string_view lines) { text += lines; }, game);
+    recordGame(seed, [&](std::string_view lines) { text += lines; }, game, start);
 }
 
-std::string recordScripted(const std::vector<KeyAt>& script, int64_t seed) {
+std::string recordScripted(const std::vector<KeyAt>& script, int64_t seed, const StartPoint& start) {
     std::string text;
-    recordInto(text, script, seed, [] { return startGame(); });
+    recordInto(text, script, seed, [&] { return startGameAt(start); }, start);
     return text;
 }
 
 ReplayOutcome replayText(const std::string& text, const std::string& name) {
     useQuietHeadless();
-    return replayGame(parseRecording(text, name), false, [] { return startGame(); });
+    const Recording recording = parseRecording(text, name);
+    return replayGame(recording, false, [&] { return startGameAt(recording.start); });
 }

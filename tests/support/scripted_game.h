@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "replay/replay_session.h"
+#include "app/start_point.h"
 
 struct KeyAt {
     int64_t ms;  // on the headless clock
@@ -25,9 +26,9 @@ std::vector<KeyAt> firstFight();
 void useQuietHeadless();
 
 // Plays `script` from start-up (20 ms of the headless clock a poll, and play polls once a
-// pass, so a logic step takes 20 ms) while recording into `text`.
+// pass, so a logic step takes 20 ms) while recording into `text`; `game` begins play at `start`.
 void recordInto(std::string& text, const std::vector<KeyAt>& script, int64_t seed,
-                const std::function<int()>& game);
-std::string recordScripted(const std::vector<KeyAt>& script, int64_t seed);
+                const std::function<int()>& game, const StartPoint& start = StartPoint{});
+std::string recordScripted(const std::vector<KeyAt>& script, int64_t seed, const StartPoint& start = StartPoint{});
 
 ReplayOutcome replayText(const std::string& text, const std::string& name = "test.qvr");

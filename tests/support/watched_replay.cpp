@@ -26,7 +26,7 @@ WatchedReplay replayWatched(const Recording& recording) {
             if (auto finding = watch.check(step, program->getTime())) result.finding = *finding;
         };
     });
-    result.outcome = replayGame(recording, false, [] { return startGame(); });
+    result.outcome = replayGame(recording, false, [&] { return startGameAt(recording.start); });
     if (program) program->onPass = nullptr;
     return result;
 }
