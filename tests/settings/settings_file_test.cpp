@@ -23,22 +23,13 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/as_a_player.h"
+#include "support/files.h"
 #include "support/stderr_of.h"
 
 namespace fs = std::filesystem;
 using platform::Settings;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 int linesIn(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 

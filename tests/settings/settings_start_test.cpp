@@ -21,6 +21,7 @@
 #include "platform/window/window_choice.h"
 #include "player/battlebot.h"
 #include "settings/player_settings.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -109,8 +110,7 @@ TEST_F(SettingsStartTest, TheGameStartsAndPlaysWithEveryKindOfFile) {
         EXPECT_EQ(stateAfterPunch, States::PUNCH01);
         EXPECT_LT(endedAt, 3000) << "the quit key ended the game";
         if (c.text) {
-            std::ifstream in(file(), std::ios::binary);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), *c.text) << "the file is as it was";
+            EXPECT_EQ(readFile(file()), *c.text) << "the file is as it was";
         } else {
             EXPECT_FALSE(fs::exists(config / "quendravox")) << "nothing was written";
         }

@@ -22,22 +22,13 @@
 #include "settings/player_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 using platform::Settings;
 using platform::SettingsWarning;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A folder of its own for each test, gone afterwards; the settings in use go back to the defaults.
 class SettingsFileTest : public ::testing::Test {

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "support/files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,9 +22,7 @@ std::map<std::string, std::string> readTree(const fs::path& root) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[fs::relative(entry.path(), root).string()] =
-            std::string(std::istreambuf_iterator<char>(in), {});
+        files[fs::relative(entry.path(), root).string()] = readFile(entry.path());
     }
     return files;
 }

@@ -12,14 +12,11 @@
 #include <set>
 #include <string>
 
+#include "support/files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 unsigned le(const std::string& bytes, std::size_t at, int count) {
     unsigned value = 0;
