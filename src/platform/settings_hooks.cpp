@@ -6,18 +6,6 @@
 namespace platform {
 namespace {
 
-class NoSettings : public SettingsHooks {
-public:
-    int GameKeyOf(int key) const override { return key; }
-    int KeyFor(int gameKey) const override { return gameKey; }
-    int MusicVolume() const override { return 100; }
-    int EffectsVolume() const override { return 100; }
-    bool FlashesReduced() const override { return false; }
-    bool ScreenShakeShown() const override { return true; }
-    void RememberFullscreen(bool) override {}
-    void RememberWindowScale(int) override {}
-};
-
 SettingsHooks*& Installed() {
     static SettingsHooks* hooks = nullptr;
     return hooks;
@@ -28,7 +16,7 @@ SettingsHooks*& Installed() {
 void InstallSettingsHooks(SettingsHooks* hooks) { Installed() = hooks; }
 
 SettingsHooks& ActiveSettingsHooks() {
-    static NoSettings none;
+    static SettingsHooks none;
     SettingsHooks* hooks = Installed();
     return hooks ? *hooks : none;
 }

@@ -16,12 +16,6 @@ class PunchOnF5 : public platform::SettingsHooks {
 public:
     int GameKeyOf(int key) const override { return key == kF5 ? Keys::Z : key == Keys::Z ? 0 : key; }
     int KeyFor(int gameKey) const override { return gameKey == Keys::Z ? kF5 : gameKey; }
-    int MusicVolume() const override { return 100; }
-    int EffectsVolume() const override { return 100; }
-    bool FlashesReduced() const override { return false; }
-    bool ScreenShakeShown() const override { return true; }
-    void RememberFullscreen(bool) override {}
-    void RememberWindowScale(int) override {}
 };
 
 class SettingsHooks : public ::testing::Test {
