@@ -179,6 +179,11 @@ void SetAlpha(float alpha);
 void SetBlend(int mode);  // one of Blend
 void SetDrawScale(float sx, float sy);
 void DrawImageFrame(const ImagePtr& image, float x, float y, int frame);
+// From now on, drawing touches only the screen pixels inside this rectangle (in the screen's
+// own pixels, 800 x 600), until ClearDrawClip. A screen that changes in one band draws only
+// that band. ClearScreen still clears the whole screen.
+void SetDrawClip(int x, int y, int width, int height);
+void ClearDrawClip();
 void DrawString(const std::string& text, float x, float y);
 // The dark ring around the letters DrawString would draw at the same place, so that text stays
 // readable over any picture: draw every ring first, then the text. The ring takes the alpha

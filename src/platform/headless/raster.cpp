@@ -120,7 +120,14 @@ struct Placement {
     bool Empty() const { return columns.first >= columns.end || rows.first >= rows.end; }
 };
 
-Placement Place(const PixelBuffer& target, const PixelBuffer& source, const Quad& quad) {
+// The part of `span` that also lies in [first, first + size).
+Span Within(Span span, int first, int size) {
+    span.first = std::max(span.first, first);
+    span.end = std::min(span.end, first + size);
+    return span;
+}
+
+Placement Place(const PixelBuffer& target, const PixelBuffer& source, const Quad& quad, const DrawState& state) {
     Placement place;
     if (source.width <= 0 || source.height <= 0) return place;
     place.x0 = quad.x0, place.x1 = quad.x1, place.y0 = quad.y0, place.y1 = quad.y1;
@@ -128,6 +135,10 @@ Placement Place(const PixelBuffer& target, const PixelBuffer& source, const Quad
         return place;
     place.columns = CoveredPixels(place.x0, place.x1, target.width);
     place.rows = CoveredPixels(place.y0, place.y1, target.height);
+    if (state.clipped) {
+        place.columns = Within(place.columns, state.clipX, state.clipWidth);
+        place.rows = Within(place.rows, state.clipY, state.clipHeight);
+    }
     return place;
 }
 
@@ -193,7 +204,7 @@ void FindAlphaRuns(PixelBuffer& buffer) {
 }
 
 PixelRect OpaqueCover(const PixelBuffer& target, const PixelBuffer& source, const Quad& quad, const DrawState& state) {
-    const Placement place = Place(target, source, quad);
+    const Placement place = Place(target, source, quad, state);
     const BlendParams params = ParamsOf(state);
     const int mode = EffectiveBlend(state.blend);
     if (place.Empty() || !source.opaque || !CopiesOpaquePixels(mode, Tinted(params), params.alpha)) return {};
@@ -203,7 +214,7 @@ PixelRect OpaqueCover(const PixelBuffer& target, const PixelBuffer& source, cons
 
 void RasterizeFrame(PixelBuffer& target, const PixelBuffer& source, const Quad& quad,
                     const DrawState& state) {
-    const Placement place = Place(target, source, quad);
+    const Placement place = Place(target, source, quad, state);
     if (place.Empty()) return;
     const Span columns = place.columns, rows = place.rows;
 

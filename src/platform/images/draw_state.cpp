@@ -35,3 +35,14 @@ void SetDrawScale(float sx, float sy) {
     platform::State().scaleX = sx;
     platform::State().scaleY = sy;
 }
+
+void SetDrawClip(int x, int y, int width, int height) {
+    auto& state = platform::State();
+    state.clipped = true;
+    state.clipX = x;
+    state.clipY = y;
+    state.clipWidth = std::max(width, 0);
+    state.clipHeight = std::max(height, 0);
+}
+
+void ClearDrawClip() { platform::State().clipped = false; }

@@ -11,6 +11,9 @@ struct DrawState {
     float alpha = 1.0f;                      // 0..1, used by Blend::ALPHA and Blend::LIGHT
     int blend = Blend::ALPHA;                // one of Blend
     float scaleX = 1.0f, scaleY = 1.0f;
+    // In the screen's pixels; drawing stays inside it when `clipped`.
+    bool clipped = false;
+    int clipX = 0, clipY = 0, clipWidth = 0, clipHeight = 0;
 };
 
 const DrawState& CurrentDrawState();

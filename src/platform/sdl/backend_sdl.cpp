@@ -170,6 +170,7 @@ bool SdlBackend::OpenWindow(int width, int height, int depth, int, int) {
     }
     renderer_ = std::make_shared<SdlRenderer>();
     renderer_->renderer = renderer;
+    renderer_->ChooseTextureFormats(SDL_GetWindowPixelFormat(window_));
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
     const int hertz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
@@ -205,6 +206,8 @@ void SdlBackend::FitPictureToWindow() {
     windowScaleY_ = scaleY;
     viewWidth_ = view.width;
     viewHeight_ = view.height;
+    viewIsWindow_ = view.x == 0 && view.y == 0 && view.width == width && view.height == height;
+    clipKnown_ = false;  // the renderer's clip is relative to the viewport just set
 }
 
 void SdlBackend::RedrawLastFrame() {
@@ -212,6 +215,7 @@ void SdlBackend::RedrawLastFrame() {
     FitPictureToWindow();
     SDL_SetRenderDrawColor(renderer_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer_->renderer);
+    clearPending_ = false;
     std::vector<DrawnFrame> frames;
     frames.swap(shown_);
     for (const DrawnFrame& drawn : frames)
@@ -275,8 +279,29 @@ void SdlBackend::ClearScreen() {
         frameBegun_ = true;
         frameBegan_ = std::chrono::steady_clock::now();
     }
+    clearPending_ = true;
+}
+
+void SdlBackend::ClearPending(const SDL_Rect& cover) {
+    if (!clearPending_ || !renderer_) return;
+    clearPending_ = false;
     SDL_SetRenderDrawColor(renderer_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_->renderer);
+    // The bars beside a picture that does not fill the window are cleared with it.
+    if (SDL_RectEmpty(&cover) || !viewIsWindow_) {
+        SDL_RenderClear(renderer_->renderer);
+        return;
+    }
+    if (!SDL_RectEmpty(&clip_)) {
+        SDL_RenderSetClipRect(renderer_->renderer, nullptr);
+        clip_ = SDL_Rect{0, 0, 0, 0};
+    }
+    const int right = cover.x + cover.w, bottom = cover.y + cover.h;
+    const SDL_Rect around[] = {{0, 0, viewWidth_, cover.y},
+                               {0, bottom, viewWidth_, viewHeight_ - bottom},
+                               {0, cover.y, cover.x, cover.h},
+                               {right, cover.y, viewWidth_ - right, cover.h}};
+    for (const SDL_Rect& part : around)
+        if (!SDL_RectEmpty(&part)) SDL_RenderFillRect(renderer_->renderer, &part);
 }
 
 void SdlBackend::PaceToSixtieth() {
@@ -306,6 +331,7 @@ void SdlBackend::PresentFrame(int sync) {
         return;
     }
     if (sync == PresentSync::PACED && !pacer_.PresentsWait()) PaceToSixtieth();
+    ClearPending(SDL_Rect{0, 0, 0, 0});
     if (renderer_) {
         const Clock::time_point presenting = timedNow();
         pacer_.Presenting();
@@ -501,6 +527,27 @@ int FirstCovered(double edge) { return static_cast<int>(std::ceil(edge - 0.5)); 
 
 }  // namespace
 
+SDL_Rect SdlBackend::ClipTo(const DrawState& state) {
+    SDL_Rect wanted{0, 0, viewWidth_, viewHeight_};
+    if (state.clipped) {
+        // Edges between screen pixels land where the frames' edges would, on the same window pixels.
+        const int left = FirstCovered(state.clipX * windowScaleX_), top = FirstCovered(state.clipY * windowScaleY_);
+        const int right = FirstCovered((static_cast<double>(state.clipX) + state.clipWidth) * windowScaleX_);
+        const int bottom = FirstCovered((static_cast<double>(state.clipY) + state.clipHeight) * windowScaleY_);
+        const SDL_Rect asked{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+        if (!SDL_IntersectRect(&asked, &wanted, &wanted)) wanted = SDL_Rect{0, 0, 0, 0};
+    }
+    const bool none = !state.clipped;
+    const bool applied =
+        clipKnown_ && (none ? SDL_RectEmpty(&clip_) == SDL_TRUE : SDL_RectEquals(&clip_, &wanted) == SDL_TRUE);
+    if (!applied && !SDL_RectEmpty(&wanted)) {
+        SDL_RenderSetClipRect(renderer_->renderer, none ? nullptr : &wanted);
+        clip_ = none ? SDL_Rect{0, 0, 0, 0} : wanted;
+        clipKnown_ = true;
+    }
+    return wanted;
+}
+
 void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawState& state) {
     auto* own = dynamic_cast<const SdlFrame*>(&frame);
     if (!own || !renderer_) return;
@@ -511,6 +558,11 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
     const double width = std::fabs(x1 - x0), height = std::fabs(y1 - y0);
     if (!(width > 0) || !(height > 0) || !std::isfinite(width + height)) return;
     drawing_.push_back({drawn->shared_from_this(), quad, state});
+
+    const SDL_Rect bounds = ClipTo(state);
+    if (SDL_RectEmpty(&bounds) || std::max(x0, x1) <= bounds.x || std::min(x0, x1) >= bounds.x + bounds.w || std::max(y0, y1) <= bounds.y ||
+        std::min(y0, y1) >= bounds.y + bounds.h)
+        return;  // nothing of it shows
 
     const int mode = EffectiveBlend(state.blend);
     // Blends that leave the screen alone under clear pixels: a wholly clear frame (the space
@@ -538,8 +590,14 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
     // Blending an opaque pixel at full alpha only copies it, and copying is much cheaper.
     const bool copiesOpaque = (mode == Blend::ALPHA && alpha == 255) || mode == Blend::MASK;
     const SDL_BlendMode blend = SdlBlendOf(mode);
+    const auto clearFirst = [&](const SDL_Rect& cover) {
+        if (!clearPending_) return;
+        ClearPending(cover);
+        ClipTo(state);  // the clear may have lifted it
+    };
 
     if (!whole) {
+        clearFirst(SDL_Rect{0, 0, 0, 0});
         SDL_SetTextureBlendMode(texture, own->Opaque() && copiesOpaque ? SDL_BLENDMODE_NONE : blend);
         const SDL_FRect target{static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
                                static_cast<float>(width), static_cast<float>(height)};
@@ -559,6 +617,9 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
     if (!skipsClear || copiedWhole || own->Width() * own->Height() < kTiledArea) {
         SDL_SetTextureBlendMode(texture, copiedWhole ? SDL_BLENDMODE_NONE : blend);
         const SDL_Rect target{left, top, own->Width() * sx, own->Height() * sy};
+        SDL_Rect cover{0, 0, 0, 0};
+        if (copiedWhole && !SDL_IntersectRect(&target, &bounds, &cover)) cover = SDL_Rect{0, 0, 0, 0};
+        clearFirst(cover);
         SDL_RenderCopy(renderer_->renderer, texture, nullptr, &target);
         return;
     }
@@ -568,12 +629,12 @@ void SdlBackend::DrawFrame(const FrameData& frame, const Quad& quad, const DrawS
     const int drawnFrom = mode == Blend::MASK ? 128 : 1;
     const int wholeFrom = !copiesOpaque ? 256 : mode == Blend::MASK ? 128 : 255;
     PiecesToDraw(own->Tiles(), own->Width(), own->Height(), drawnFrom, wholeFrom, pieces_);
-    DrawPieces(*own, texture, look, left, top, blend);
+    clearFirst(SDL_Rect{0, 0, 0, 0});
+    DrawPieces(*own, texture, look, left, top, blend, bounds);
 }
 
 void SdlBackend::DrawPieces(const SdlFrame& frame, SDL_Texture* texture, const FrameLook& look, int left, int top,
-                            SDL_BlendMode blend) {
-    const SDL_Rect view{0, 0, viewWidth_, viewHeight_};
+                            SDL_BlendMode blend, const SDL_Rect& bounds) {
     const int sx = look.scaleX, sy = look.scaleY;
     SDL_BlendMode current = SDL_BLENDMODE_INVALID;
     for (const TilePiece& piece : pieces_) {
@@ -582,7 +643,7 @@ void SdlBackend::DrawPieces(const SdlFrame& frame, SDL_Texture* texture, const F
         const int ty = look.mirrorY ? (frame.Height() - piece.y - piece.height) * sy : piece.y * sy;
         const SDL_Rect source{tx, ty, piece.width * sx, piece.height * sy};
         const SDL_Rect target{left + tx, top + ty, source.w, source.h};
-        if (!SDL_HasIntersection(&target, &view)) continue;
+        if (!SDL_HasIntersection(&target, &bounds)) continue;
         const SDL_BlendMode wanted = piece.copy ? SDL_BLENDMODE_NONE : blend;
         if (wanted != current) SDL_SetTextureBlendMode(texture, current = wanted);
         SDL_RenderCopy(renderer_->renderer, texture, &source, &target);
@@ -624,6 +685,7 @@ namespace platform {
 bool SdlBackend::Capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
     if (!renderer_) return false;
     if (SDL_GetRendererOutputSize(renderer_->renderer, &width, &height) != 0) return false;
+    ClearPending(SDL_Rect{0, 0, 0, 0});
     pixels.assign(static_cast<std::size_t>(width) * height, 0);
     return SDL_RenderReadPixels(renderer_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                                 width * 4) == 0;

@@ -65,9 +65,17 @@ private:
     void FitPictureToWindow();
     void RememberWindowSize();  // the player resized the window: its scale goes into the settings
     void RedrawLastFrame();  // the window was resized or uncovered
-    // Copies the pieces_ of the frame, drawn as `look`, whose top-left lands on (left, top).
+    // Copies the pieces_ of the frame, drawn as `look`, whose top-left lands on (left, top),
+    // that show within `bounds`.
     void DrawPieces(const SdlFrame& frame, SDL_Texture* texture, const FrameLook& look, int left, int top,
-                    SDL_BlendMode blend);
+                    SDL_BlendMode blend, const SDL_Rect& bounds);
+    // The window pixels a draw in `state` may touch, within the picture's rectangle; the
+    // renderer's clip is set to them.
+    SDL_Rect ClipTo(const DrawState& state);
+    // A clear waits for the first picture drawn after it: where that picture covers the screen
+    // with its own opaque pixels (`cover`, in window pixels; empty for none), the black would
+    // only be drawn over, so it goes only around.
+    void ClearPending(const SDL_Rect& cover);
 
     // What the frame being drawn and the frame last shown are made of, to show the last one
     // again when the window changes while the game is not drawing (it may be waiting for a key).
@@ -110,6 +118,10 @@ private:
     double windowScaleX_ = 0, windowScaleY_ = 0;  // window pixels per pixel of the game's screen
     int viewWidth_ = 0, viewHeight_ = 0;  // the picture's rectangle in the window
     std::vector<TilePiece> pieces_;        // of the frame being drawn
+    SDL_Rect clip_{0, 0, 0, 0};            // the renderer's clip; empty when it has none
+    bool clearPending_ = false;            // the screen was cleared and nothing drawn since
+    bool viewIsWindow_ = false;            // no bars around the picture: the view is the whole window
+    bool clipKnown_ = false;               // clip_ is what the renderer has
     static constexpr Uint32 kHiddenPollMs = static_cast<Uint32>(SdlFramePacer::kHiddenRestMs);
     static constexpr int kTiledArea = 128 * 128;  // frames this large are drawn tile by tile
 };

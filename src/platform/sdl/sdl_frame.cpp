@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_frame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -133,6 +134,36 @@ SDL_Texture* SdlFrame::Texture(const std::shared_ptr<SdlRenderer>& renderer, con
     return texture;
 }
 
+void SdlRenderer::ChooseTextureFormats(Uint32 screenFormat) {
+    SDL_RendererInfo info{};
+    textureFormat = opaqueFormat = SDL_PIXELFORMAT_RGBA32;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return;
+    const auto takes = [&info](Uint32 format) {
+        return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+               info.texture_formats + info.num_texture_formats;
+    };
+    // Every renderer SDL has takes ARGB8888, and it is what a window's screen mostly is: the
+    // software renderer then blends texture pixels straight onto the screen's.
+    if (takes(SDL_PIXELFORMAT_ARGB8888)) textureFormat = opaqueFormat = SDL_PIXELFORMAT_ARGB8888;
+    if (screenFormat == SDL_PIXELFORMAT_RGB888 && takes(SDL_PIXELFORMAT_RGB888)) opaqueFormat = SDL_PIXELFORMAT_RGB888;
+}
+
+namespace {
+
+// One pixel of a picture (R, G, B, A bytes) in the texture's format: RGBA32, or ARGB8888 and
+// RGB888, which lay their colours out alike.
+inline std::uint32_t TexturePixel(const std::uint8_t* rgba, bool argb) {
+    std::uint32_t pixel;
+    if (!argb) {
+        std::memcpy(&pixel, rgba, 4);
+        return pixel;
+    }
+    return static_cast<std::uint32_t>(rgba[3]) << 24 | static_cast<std::uint32_t>(rgba[0]) << 16 |
+           static_cast<std::uint32_t>(rgba[1]) << 8 | rgba[2];
+}
+
+}  // namespace
+
 SDL_Texture* SdlFrame::Make(SdlRenderer& renderer, const FrameLook& look) const {
     const std::uint8_t* first = rgba_.data();
     std::size_t pitch = static_cast<std::size_t>(width_) * 4;
@@ -143,8 +174,9 @@ SDL_Texture* SdlFrame::Make(SdlRenderer& renderer, const FrameLook& look) const 
         pitch = static_cast<std::size_t>(picture->width) * 4;
     }
     const int width = width_ * look.scaleX, height = height_ * look.scaleY;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    const Uint32 format = opaque_ && !look.mask ? renderer.opaqueFormat : renderer.textureFormat;
+    SDL_Texture* texture = SDL_CreateTexture(renderer.renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    const bool argb = format != SDL_PIXELFORMAT_RGBA32;
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // pixel art keeps hard edges
     // Filled a band of rows at a time, so a large texture needs no second copy of itself.
@@ -155,15 +187,13 @@ SDL_Texture* SdlFrame::Make(SdlRenderer& renderer, const FrameLook& look) const 
         std::uint32_t* out = reinterpret_cast<std::uint32_t*>(band.data());
         for (int y = top; y < top + rows; ++y) {
             const int sourceY = look.mirrorY ? height_ - 1 - y / look.scaleY : y / look.scaleY;
-            const auto* in = reinterpret_cast<const std::uint32_t*>(first + sourceY * pitch);
+            const std::uint8_t* in = first + sourceY * pitch;
             for (int x = 0; x < width; ++x) {
                 const int sourceX = look.mirrorX ? width_ - 1 - x / look.scaleX : x / look.scaleX;
-                std::uint32_t pixel = in[sourceX];
-                if (look.mask) {
-                    std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(&pixel);
-                    bytes[3] = bytes[3] >= 128 ? 255 : 0;  // RGBA in memory: alpha is the fourth byte
-                }
-                *out++ = pixel;
+                std::uint8_t rgba[4];
+                std::memcpy(rgba, in + static_cast<std::size_t>(sourceX) * 4, 4);
+                if (look.mask) rgba[3] = rgba[3] >= 128 ? 255 : 0;
+                *out++ = TexturePixel(rgba, argb);
             }
         }
         const SDL_Rect rect{0, top, width, rows};

@@ -33,6 +33,13 @@ struct FrameLook {
 // budget, the textures of the frames drawn longest ago are let go.
 struct SdlRenderer {
     SDL_Renderer* renderer = nullptr;
+    // The pixel format textures are made in: the renderer's own where it has one, so that
+    // drawing copies pixels instead of converting each one.
+    Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32;
+    // Pictures without a see-through pixel are made in the screen's own format where that is
+    // ARGB8888's without its alpha: the software renderer then copies them row by row.
+    Uint32 opaqueFormat = SDL_PIXELFORMAT_RGBA32;
+    void ChooseTextureFormats(Uint32 screenFormat);
     std::size_t budgetBytes = 20u << 20;
     std::size_t heldBytes = 0;
     std::size_t droppedBytes = 0;  // let go since the heap was last given back to the system
