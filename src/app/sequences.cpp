@@ -1,19 +1,15 @@
 #include "app/sequences.h"
 
-#include <cmath>
 #include <limits>
 
 #include "app/constants.h"
 #include "app/controls_panel.h"
-#include "app/delta.h"
 #include "app/globals.h"
+#include "app/reveal.h"
 #include "app/screen_keys.h"
 #include "platform/platform.h"
 
 namespace {
-
-constexpr float kFaderSpeed = 60.0f;  // px per second the fader slides down
-constexpr float kArtPixel = 2.0f;     // the screens are drawn at twice their pictures' size
 
 ImagePtr screen(const char* name) { return LoadImageFile(std::string("incbin::") + name, 0); }
 
@@ -31,50 +27,6 @@ void drawIntroPrompt() {
     SetColor(255, 216, 0);
     DrawString(line, x, kArt * kLineTop);
     SetColor(255, 255, 255);
-}
-
-// Slides the fader down over `picture` until a character is typed (true) or, when `limit` is
-// given, until the fader has passed it (false). Once the fader is off the screen the picture
-// stands still, with `overStill` drawn over it, and is drawn again only when the window asks
-// for it.
-bool revealUntilTyped(const ImagePtr& picture, const ImagePtr& fader, float limit,
-                      void (*overStill)() = nullptr) {
-    float y = 0.0f;
-    float drawnAt = -kArtPixel;
-    bool still = false;
-    Delta::Start();
-    while (!QuitPending()) {
-        if (!still) {
-            Delta::Update();
-            // The fader's edge moves in whole art pixels; between two of them the screen would
-            // show the same picture again, so the pass rests instead of drawing it.
-            const float edge = std::floor(y / kArtPixel) * kArtPixel;
-            if (edge > drawnAt) {
-                ClearScreen();
-                drawScreen(picture);
-                DrawImageFrame(fader, 0, edge, 0);
-                drawnAt = edge;
-                still = edge >= Constants::SCREEN_HEIGHT;
-                if (still && overStill) overStill();
-                PresentFrame(PresentSync::PACED);
-            } else {
-                RestAFrame();
-            }
-            y += kFaderSpeed * Delta::Time();
-        } else {
-            if (WindowChanged()) {
-                ClearScreen();
-                drawScreen(picture);
-                if (overStill) overStill();
-                PresentFrame(PresentSync::AT_ONCE);
-            }
-            RestAFrame();
-        }
-        PollEvents();
-        if (NextTypedChar() != 0) return true;
-        if (y > limit) return false;
-    }
-    return false;
 }
 
 }  // namespace

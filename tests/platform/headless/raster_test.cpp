@@ -97,6 +97,51 @@ TEST(Raster, OpaquePicturesAreCopiedExactlyAtAnyPlacement) {
     }
 }
 
+// A clip keeps every pixel inside it exactly as the unclipped drawing has it, and every pixel
+// outside it as it was.
+TEST(Raster, AClipKeepsTheDrawingInsideItAndTheRestAsItWas) {
+    PixelBuffer mixed = MixedPicture(20, 12);
+    platform::FindAlphaRuns(mixed);
+    PixelBuffer opaque = MixedPicture(20, 12);
+    for (std::uint32_t& pixel : opaque.pixels) pixel |= 0xFF000000u;
+    platform::FindAlphaRuns(opaque);
+    struct Clip {
+        const char* what;
+        int x, y, width, height;
+    };
+    const Clip clips[] = {{"a band across", 0, 9, 64, 7},       {"a box inside", 11, 5, 13, 9},
+                          {"over the top-left edge", -5, -3, 12, 10}, {"past the bottom-right", 50, 40, 99, 99},
+                          {"the whole target", 0, 0, 64, 48},  {"empty", 20, 20, 0, 5},
+                          {"off the target", 70, 0, 10, 48}};
+    for (const PixelBuffer* picture : {&mixed, &opaque}) {
+        for (const Placing& placing : kPlacings) {
+            for (int blend : {Blend::ALPHA, Blend::SOLID, Blend::LIGHT}) {
+                for (const Clip& clip : clips) {
+                    DrawState state;
+                    state.blend = blend;
+                    PixelBuffer whole = Background(), clipped = Background();
+                    platform::RasterizeFrame(whole, *picture, placing.quad, state);
+                    state.clipped = true;
+                    state.clipX = clip.x, state.clipY = clip.y;
+                    state.clipWidth = clip.width, state.clipHeight = clip.height;
+                    platform::RasterizeFrame(clipped, *picture, placing.quad, state);
+                    const PixelBuffer before = Background();
+                    for (int y = 0; y < 48; ++y) {
+                        for (int x = 0; x < 64; ++x) {
+                            const bool inside = x >= clip.x && x < clip.x + clip.width && y >= clip.y &&
+                                                y < clip.y + clip.height;
+                            const std::size_t i = static_cast<std::size_t>(y) * 64 + x;
+                            ASSERT_EQ(clipped.pixels[i], (inside ? whole : before).pixels[i])
+                                << placing.what << ", blend " << blend << ", clip " << clip.what << ", "
+                                << (picture == &opaque ? "opaque" : "mixed") << " picture, at " << x << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Raster, FindsTheRunsOfEachRow) {
     PixelBuffer picture;
     picture.width = 6;

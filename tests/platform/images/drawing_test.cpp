@@ -194,6 +194,43 @@ TEST_F(Drawing, ClearingLeavesOnlyBlackAroundWhatIsDrawnNext) {
     for (uint32_t pixel : headless::Framebuffer()) ASSERT_EQ(pixel, kBlack);
 }
 
+// A clip holds for pictures and text alike until it is cleared; the clear of the screen is
+// never clipped, and nothing outside the clip is left uncleared by the picture drawn after it.
+TEST_F(Drawing, AClipHoldsForPicturesAndTextUntilCleared) {
+    const uint32_t old = Rgb(9, 8, 7), fresh = Rgb(1, 200, 3);
+    SetBlend(Blend::SOLID);
+    SetDrawScale(400, 300);
+    DrawImageFrame(Solid(old), 0, 0, 0);
+    PresentFrame(PresentSync::AT_ONCE);
+    SetDrawClip(100, 50, 200, 20);
+    ClearScreen();
+    EXPECT_EQ(headless::Pixel(10, 10), kBlack);
+    DrawImageFrame(Solid(fresh), 0, 0, 0);  // the whole screen, through the clip
+    SetDrawScale(1, 1);
+    SetBlend(Blend::ALPHA);
+    DrawString("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 0, 60);  // runs out of the clip at 70
+    PresentFrame(PresentSync::AT_ONCE);
+    ExpectBlock(100, 50, 200, 10, fresh);
+    for (auto [x, y] : {std::pair{99, 55}, {300, 55}, {150, 49}, {150, 70}, {0, 0}, {799, 599}, {310, 65}})
+        EXPECT_EQ(headless::Pixel(x, y), kBlack) << "outside the clip at " << x << "," << y;
+    int lettersInside = 0;
+    for (int y = 60; y < 70; ++y)
+        for (int x = 100; x < 300; ++x) lettersInside += headless::Pixel(x, y) != fresh ? 1 : 0;
+    EXPECT_GT(lettersInside, 0);
+    for (int y = 70; y < 76; ++y)
+        for (int x = 0; x < 800; ++x) ASSERT_EQ(headless::Pixel(x, y), kBlack) << "below the clip at " << x << "," << y;
+
+    ClearDrawClip();
+    SetBlend(Blend::SOLID);
+    SetDrawScale(400, 300);
+    DrawImageFrame(Solid(fresh), 0, 0, 0);
+    ExpectBlock(0, 0, 800, 600, fresh);
+    SetDrawClip(10, 10, -5, 40);  // no width: nothing is drawn
+    DrawImageFrame(Solid(old), 0, 0, 0);
+    ClearDrawClip();
+    ExpectBlock(0, 0, 800, 600, fresh);
+}
+
 TEST_F(Drawing, StripCellsRunLeftToRightThenDownAndSkipTheRaggedEdge) {
     // Three 2 x 2 cells per row, two rows, and one spare pixel column on the right.
     Grid grid(7, 4, Rgb(255, 255, 255));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reveal.h"
 #include "assets/embedded_files.h"
 #include "platform/headless/headless.h"
 #include "platform/images/png_fixture.h"
@@ -220,6 +221,18 @@ void DrawRoomScene() {
     SetBlend(Blend::MASK);
     DrawImageFrame(veil, 320, 280, 0);
     SetBlend(Blend::ALPHA);
+    // Bands drawn through clips, edges on whole art pixels: a room copied whole, a foreground
+    // tile by tile and a mirrored droid, each cut off part way.
+    SetDrawScale(2, 2);
+    SetDrawClip(100, 56, 334, 122);
+    DrawImageFrame(room, -900, 0, 0);
+    DrawImageFrame(front, -100, 40, 0);
+    SetDrawScale(-2, 2);
+    DrawImageFrame(droid, 420, 100, 0);
+    SetDrawClip(0, 450, 800, 4);
+    SetDrawScale(2, 2);
+    DrawImageFrame(front, -500, 0, 0);
+    ClearDrawClip();
     SetDrawScale(1, 1);
 }
 
@@ -307,6 +320,78 @@ TEST_P(SdlRendererBlends, DrawTheSceneOfEveryBlendModeAsTheHeadlessFramebufferDo
                           << ", headless " << expected[i];
     EXPECT_EQ(differing, 0);
 }
+
+// Two frames, the second cleared and drawn over the first: its first picture covers only part
+// of the screen with its own opaque pixels, so the window clears only around it. Nothing of the
+// first frame may show through, on any side.
+void DrawOverAFrameBefore(void (*second)()) {
+    registerEmbeddedFiles();
+    SetColor(255, 255, 255);
+    SetBlend(Blend::ALPHA);
+    SetAlpha(1);
+    SetDrawScale(2, 2);
+    DrawImageFrame(LoadImageFile("incbin::Gfx\\Rooms\\imgCaves.png", 0), -300, 0, 0);
+    PresentFrame(PresentSync::AT_ONCE);
+    ClearScreen();
+    second();
+    SetDrawScale(1, 1);
+}
+
+void DrawABoxOfAPage() {
+    SetDrawClip(100, 60, 400, 300);
+    DrawImageFrame(LoadImageFile("incbin::Gfx\\Intro\\introText.png", 0), 0, 0, 0);
+    ClearDrawClip();
+    DrawImageFrame(LoadImageFile("incbin::Gfx\\Droid\\droidIdle.png", 0), 440, 300, 0);
+}
+
+void DrawARevealFrame() {
+    drawRevealFrame(LoadImageFile("incbin::Gfx\\End\\endMessage.png", 0),
+                    LoadImageFile("incbin::Gfx\\End\\endFader.png", 0), 300);
+}
+
+struct SecondFrameCase {
+    const char* what;
+    void (*draw)();
+    RendererCase window;
+};
+
+class SdlSecondFrames : public ::testing::TestWithParam<SecondFrameCase> {};
+
+TEST_P(SdlSecondFrames, ShowNothingOfTheFrameBefore) {
+    const SecondFrameCase& c = GetParam();
+    static void (*second)() = nullptr;
+    second = c.draw;
+    const auto scene = [] { DrawOverAFrameBefore(second); };
+    std::string why;
+    std::optional<WindowPicture> window = DrawOnWindow(c.window.driver, c.window.artScale, scene, why);
+    if (!window) GTEST_SKIP() << why;
+    scene();
+    const std::vector<uint32_t>& expected = headless::Framebuffer();
+    int differing = 0;
+    for (int y = 0; y < window->height; ++y) {
+        for (int x = 0; x < window->width; ++x) {
+            const uint32_t want = expected[(y * 2 / c.window.artScale) * 800 + x * 2 / c.window.artScale];
+            const uint32_t got = window->pixels[static_cast<std::size_t>(y) * window->width + x];
+            if (ChannelDifference(got, want) > 3 && ++differing <= 5)
+                ADD_FAILURE() << "window pixel " << x << "," << y << ": " << std::hex << got << ", headless " << want;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SdlSecondFrames,
+    ::testing::Values(SecondFrameCase{"box", DrawABoxOfAPage, {"software", 2}},
+                      SecondFrameCase{"box", DrawABoxOfAPage, {"software", 3}},
+                      SecondFrameCase{"box", DrawABoxOfAPage, {"opengl", 2}},
+                      SecondFrameCase{"box", DrawABoxOfAPage, {"opengles2", 1}},
+                      SecondFrameCase{"reveal", DrawARevealFrame, {"software", 2}},
+                      SecondFrameCase{"reveal", DrawARevealFrame, {"software", 1}},
+                      SecondFrameCase{"reveal", DrawARevealFrame, {"opengl", 2}}),
+    [](const ::testing::TestParamInfo<SecondFrameCase>& info) {
+        return std::string(info.param.what) + "_" + info.param.window.driver + "_art_scale_" +
+               std::to_string(info.param.window.artScale);
+    });
 
 INSTANTIATE_TEST_SUITE_P(Windows, SdlRenderers,
                          ::testing::Values(RendererCase{"software", 2}, RendererCase{"software", 1},
