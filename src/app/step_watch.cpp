@@ -1,20 +1,13 @@
 #include "app/step_watch.h"
 
-namespace {
+#include "platform/installed.h"
 
-StepWatcher*& watching() {
-    static StepWatcher* watcher = nullptr;
-    return watcher;
-}
-
-}  // namespace
-
-void watchSteps(StepWatcher* watcher) { watching() = watcher; }
+void watchSteps(StepWatcher* watcher) { Installed<StepWatcher>() = watcher; }
 
 void stepBegins() {
-    if (StepWatcher* watcher = watching()) watcher->stepBegins();
+    if (StepWatcher* watcher = Installed<StepWatcher>()) watcher->stepBegins();
 }
 
 void stepEnds() {
-    if (StepWatcher* watcher = watching()) watcher->stepEnds();
+    if (StepWatcher* watcher = Installed<StepWatcher>()) watcher->stepEnds();
 }

@@ -68,37 +68,45 @@ struct TEvent {
 
 // Virtual-key codes the game uses as literal numbers.
 namespace Keys {
-constexpr int ESCAPE = 27;
-constexpr int P = 80;  // pause
-constexpr int LEFT = 37;
-constexpr int UP = 38;
-constexpr int RIGHT = 39;
-constexpr int DOWN = 40;
-constexpr int S = 83;
-constexpr int X = 88;
-constexpr int Z = 90;
+enum Code : int {
+    ESCAPE = 27,
+    P = 80,  // pause
+    LEFT = 37,
+    UP = 38,
+    RIGHT = 39,
+    DOWN = 40,
+    S = 83,
+    X = 88,
+    Z = 90,
+};
 }  // namespace Keys
 
 namespace EventIds {
-constexpr int KEY_DOWN = 513;
-constexpr int KEY_UP = 514;
-constexpr int KEY_REPEAT = 516;
-constexpr int CLOSE = 259;  // the window's close button
+enum Id : int {
+    KEY_DOWN = 513,
+    KEY_UP = 514,
+    KEY_REPEAT = 516,
+    CLOSE = 259,  // the window's close button
+};
 }  // namespace EventIds
 
 // How SetBlend mixes a drawn frame with what the screen holds. Any other number draws as ALPHA.
 namespace Blend {
-constexpr int MASK = 1;   // copied where the frame's alpha is at least half, the screen kept elsewhere
-constexpr int SOLID = 2;  // every pixel copied, alpha ignored
-constexpr int ALPHA = 3;  // mixed by the frame's alpha times SetAlpha
-constexpr int LIGHT = 4;  // added to the screen (glows, flashes)
-constexpr int SHADE = 5;  // multiplies the screen (shadows)
+enum Mode : int {
+    MASK = 1,   // copied where the frame's alpha is at least half, the screen kept elsewhere
+    SOLID = 2,  // every pixel copied, alpha ignored
+    ALPHA = 3,  // mixed by the frame's alpha times SetAlpha
+    LIGHT = 4,  // added to the screen (glows, flashes)
+    SHADE = 5,  // multiplies the screen (shadows)
+};
 }  // namespace Blend
 
 // When PresentFrame shows the frame.
 namespace PresentSync {
-constexpr int AT_ONCE = 0;  // shown now; the loop paces itself
-constexpr int PACED = -1;   // shown at the next 1/60 s of the clock
+enum When : int {
+    AT_ONCE = 0,  // shown now; the loop paces itself
+    PACED = -1,   // shown at the next 1/60 s of the clock
+};
 }  // namespace PresentSync
 
 // Thrown by loaders when an embedded asset is missing or does not decode; names the asset.

@@ -1,23 +1,16 @@
 #include "platform/settings_hooks.h"
 
 #include "platform/input/key_names.h"
+#include "platform/installed.h"
 #include "platform/platform.h"
 
 namespace platform {
-namespace {
 
-SettingsHooks*& Installed() {
-    static SettingsHooks* hooks = nullptr;
-    return hooks;
-}
-
-}  // namespace
-
-void InstallSettingsHooks(SettingsHooks* hooks) { Installed() = hooks; }
+void InstallSettingsHooks(SettingsHooks* hooks) { Installed<SettingsHooks>() = hooks; }
 
 SettingsHooks& ActiveSettingsHooks() {
     static SettingsHooks none;
-    SettingsHooks* hooks = Installed();
+    SettingsHooks* hooks = Installed<SettingsHooks>();
     return hooks ? *hooks : none;
 }
 

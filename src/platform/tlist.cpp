@@ -28,6 +28,14 @@ LinkPtr Splice(ObjectPtr obj, LinkPtr before, LinkPtr after) {  // by value: cal
     return link;
 }
 
+// Takes a link out of its list and hands back the object it held; null for no link.
+ObjectPtr TakeOut(const LinkPtr& link) {
+    if (!link) return nullptr;
+    ObjectPtr value = link->value;
+    link->Remove();
+    return value;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TLink
@@ -114,21 +122,9 @@ ObjectPtr TList::Last() const {
     return link ? link->value : nullptr;
 }
 
-ObjectPtr TList::RemoveFirst() {
-    LinkPtr link = FirstLink();
-    if (!link) return nullptr;
-    ObjectPtr value = link->value;
-    link->Remove();
-    return value;
-}
+ObjectPtr TList::RemoveFirst() { return TakeOut(FirstLink()); }
 
-ObjectPtr TList::RemoveLast() {
-    LinkPtr link = LastLink();
-    if (!link) return nullptr;
-    ObjectPtr value = link->value;
-    link->Remove();
-    return value;
-}
+ObjectPtr TList::RemoveLast() { return TakeOut(LastLink()); }
 
 LinkPtr TList::FirstLink() const { return head_->NextLink(); }
 

@@ -45,7 +45,8 @@ TEST_F(SettingsHooks, AKeyboardKeyReachesTheGameAsTheSettingsSay) {
         headless::Use();
         platform::InstallSettingsHooks(p.punchOnF5 ? &punchOnF5 : nullptr);
         headless::PressKeyboardKey(p.keyboardKey);
-        for (const int key : {Keys::Z, kF5, Keys::LEFT})
+        const int watchedKeys[] = {Keys::Z, kF5, Keys::LEFT};
+        for (const int key : watchedKeys)
             EXPECT_EQ(KeyIsDown(key), key == p.gameKeyDown ? 1 : 0) << "key " << key;
     }
 }

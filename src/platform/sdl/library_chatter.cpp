@@ -14,12 +14,17 @@ namespace {
 
 // The libraries are loaded here by the names SDL loads them by, so that both share one copy and
 // the handler set here is the one SDL's calls meet. The handles are kept for the whole run.
-void* Library(const char* soname) { return dlopen(soname, RTLD_NOW | RTLD_LOCAL); }
+// Nothing happens where the library or its setter is missing.
+template <typename SetterResult, typename Handler>
+void SetMessageHandler(const char* soname, const char* setterName, Handler handler) {
+    void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    using Setter = SetterResult (*)(Handler);
+    if (auto set = reinterpret_cast<Setter>(dlsym(library, setterName))) set(handler);
+}
 
-using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
 void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-using WaylandLogHandler = void (*)(const char* fmt, va_list args);
 std::atomic<bool> waylandHushed{false};
 void WaylandLog(const char* fmt, va_list args) {
     if (!waylandHushed) std::vfprintf(stderr, fmt, args);  // as libwayland's own handler does
@@ -30,20 +35,14 @@ void WaylandLog(const char* fmt, va_list args) {
 void SilenceSoundLibrary() {
     static std::once_flag once;
     std::call_once(once, [] {
-        void* alsa = Library("libasound.so.2");
-        if (!alsa) return;
-        using SetHandler = int (*)(AlsaErrorHandler);
-        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(DropAlsaError);
+        SetMessageHandler<int>("libasound.so.2", "snd_lib_error_set_handler", DropAlsaError);
     });
 }
 
 void HushDisplayLibrary(bool hushed) {
     static std::once_flag once;
     std::call_once(once, [] {
-        void* wayland = Library("libwayland-client.so.0");
-        if (!wayland) return;
-        using SetHandler = void (*)(WaylandLogHandler);
-        if (auto set = reinterpret_cast<SetHandler>(dlsym(wayland, "wl_log_set_handler_client"))) set(WaylandLog);
+        SetMessageHandler<void>("libwayland-client.so.0", "wl_log_set_handler_client", WaylandLog);
     });
     waylandHushed = hushed;
 }
