@@ -1,5 +1,4 @@
 #include "enemies/bottleboss.h"
-#include "enemies/enemy_setup.h"
 
 #include "actors/states.h"
 #include "app/constants.h"
@@ -38,13 +37,8 @@ constexpr int kFlashMs = 100;             // a step of the walk and of the panic
 void play(const SoundPtr& sound) { PlayOnChannel(sound, nullptr); }
 }  // namespace
 
-std::shared_ptr<tBottleboss> tBottleboss::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    auto boss = makeEnemy<tBottleboss>(
-        x, y, std::move(room),
-        {.maxWalkSpeed = 50, .maxRunSpeed = 120, .reach = 100, .width = 120, .health = 306, .damage = 50});
-    boss->hitCounter = 0;
-    return boss;
-}
+const EnemyNumbers tBottleboss::kNumbers{
+    .maxWalkSpeed = 50, .maxRunSpeed = 120, .reach = 100, .width = 120, .health = 306, .damage = 50};
 
 bool tBottleboss::isGrabable() const { return false; }
 

@@ -1,5 +1,4 @@
 #include "enemies/bottweiller.h"
-#include "enemies/enemy_setup.h"
 
 #include <cmath>
 
@@ -29,11 +28,8 @@ constexpr int kExplosionIntervalMs = 90;
 constexpr int kExplosionMinAlt = 20;     // px
 }  // namespace
 
-std::shared_ptr<tBottweiller> tBottweiller::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    return makeEnemy<tBottweiller>(
-        x, y, std::move(room),
-        {.maxWalkSpeed = 120, .maxRunSpeed = 600, .reach = 220, .width = 102, .health = 102, .damage = 50});
-}
+const EnemyNumbers tBottweiller::kNumbers{
+    .maxWalkSpeed = 120, .maxRunSpeed = 600, .reach = 220, .width = 102, .health = 102, .damage = 50};
 
 // deciding ------------------------------------------------------------------------------------
 

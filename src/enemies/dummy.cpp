@@ -1,5 +1,4 @@
 #include "enemies/dummy.h"
-#include "enemies/enemy_setup.h"
 
 #include "actors/states.h"
 #include "app/constants.h"
@@ -20,11 +19,8 @@ constexpr int kExplosionSpread = 60;  // px
 constexpr int kExplosionMinAlt = 20;  // px
 }  // namespace
 
-std::shared_ptr<tDummy> tDummy::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    return makeEnemy<tDummy>(
-        x, y, std::move(room),
-        {.maxWalkSpeed = 75, .maxRunSpeed = 600, .reach = 110, .width = 120, .health = 204, .damage = 125});
-}
+const EnemyNumbers tDummy::kNumbers{
+    .maxWalkSpeed = 75, .maxRunSpeed = 600, .reach = 110, .width = 120, .health = 204, .damage = 125};
 
 // punch ---------------------------------------------------------------------------------------
 
