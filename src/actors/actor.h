@@ -210,6 +210,8 @@ protected:
     void enterTimedState(int timedState, int ms);
     // A hit stagger, `hitState` for `ms`: the blow stops every motion and grounds the actor.
     void enterHit(int hitState, int ms);
+    // A flying state, going up at `upSpeed` px/s (0: from the top of its arc); frame and alt stay.
+    void enterFlight(int flyingState, float upSpeed);
     // Runs to `offset` px beside the robot (kept in the fight's view) in the role `flankTactic`.
     void goFlank(int flankTactic, float offset);
     // RUNNING entered from IDLE or WALKING, its first animation step `firstStepMs` long; from
@@ -237,6 +239,7 @@ protected:
     // Airborne motion, shared by every flying state.
     bool hasLanded() const;     // strictly below the floor; alt 0 is still in the air
     void land();                // back on the floor, no vertical speed
+    bool touchDown();           // land() once below the floor; true then: the caller picks the state
     void integrate();           // alt with the old upVel, then gravity on upVel
     void integrate(float gravity);  // the same under a gravity of its own, px/s²
 };

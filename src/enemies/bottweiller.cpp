@@ -70,8 +70,7 @@ void tBottweiller::setStatePunch01() {
 }
 
 void tBottweiller::doStatePunch01() {
-    if (hasLanded()) {
-        land();
+    if (touchDown()) {
         xVel = 0;
         setStateIdle();
         return;
