@@ -208,6 +208,10 @@ protected:
 
     // `timedState` from its first frame, ending `ms` from now (stateTimer).
     void enterTimedState(int timedState, int ms);
+    // The handler of a timed state that leads back to IDLE.
+    void idleWhenTimeIsUp();
+    // `punchState` from its first frame, the wind-up kPunchWindUpMs long.
+    void enterPunch(int punchState);
     // A hit stagger, `hitState` for `ms`: the blow stops every motion and grounds the actor.
     void enterHit(int hitState, int ms);
     // A flying state, going up at `upSpeed` px/s (0: from the top of its arc); frame and alt stay.
