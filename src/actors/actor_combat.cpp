@@ -164,18 +164,19 @@ bool tActor::requestHit(int attackState, float attackDamage, bool fullDamage) {
     }
 
     const auto share = [&](float divisor) { return fullDamage ? attackDamage : attackDamage / divisor; };
+    // The jab and the cross: the victim reels from the blow unless it was the last.
+    const auto reel = [&](float divisor, void (tActor::*setStateHit)(int), const SoundPtr& sound) {
+        applyDamage(share(divisor));
+        strikeFlashOn(*this);
+        if (health > 0) (this->*setStateHit)(kHitMs);
+        play(sound);
+    };
     switch (attackState) {
         case States::PUNCH01:
-            applyDamage(share(5));
-            strikeFlashOn(*this);
-            if (health > 0) setStateHit01(kHitMs);
-            play(Sfx::sndJab);
+            reel(5, &tActor::setStateHit01, Sfx::sndJab);
             break;
         case States::PUNCH02:
-            applyDamage(share(2));
-            strikeFlashOn(*this);
-            if (health > 0) setStateHit02(kHitMs);
-            play(Sfx::sndCross);
+            reel(2, &tActor::setStateHit02, Sfx::sndCross);
             break;
         case States::PUNCH03:
             applyDamage(attackDamage);
