@@ -13,6 +13,8 @@
 #include "actors/states.h"
 #include "platform/platform.h"
 
+struct ExplosionChain;
+
 class tActor : public tObject {
 public:
     static constexpr unsigned kKindBits = tObject::kKindBits | objectkind::ACTOR;
@@ -128,6 +130,7 @@ public:
     virtual void requestProjectileHit(float hitDamage, bool knockup, const tObject& source);
     virtual void applyDamage(float amount);     // below 1 health: DEAD for 750 ms
     virtual void killMe();                      // leaves the world list
+    void leaveExplosions(const ExplosionChain& chain);  // at its feet, drawn in front of it
 
     // enemy decisions and approach
     virtual void makeDecision();                // each step while idle: ask for an order

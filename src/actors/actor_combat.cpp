@@ -14,6 +14,7 @@
 #include "app/utils.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
+#include "effects/effect_spawner.h"
 #include "effects/shake.h"
 #include "effects/strike_flash.h"
 #include "enemies/ai_constants.h"
@@ -241,6 +242,10 @@ void tActor::applyDamage(float amount) {
 void tActor::killMe() {
     program->list.Remove(shared_from_this());
     checkForBackup();
+}
+
+void tActor::leaveExplosions(const ExplosionChain& chain) {
+    program->list.AddLast(tEffectSpawner::Create(x, y + 1, Constants::EFFECT_EXPLOSION, chain, currentRoom));
 }
 
 void tActor::checkForBackup() {

@@ -26,10 +26,7 @@ constexpr int kPanicMs = 1000;
 constexpr int kDamagedMs = 1000;          // HIT03 after a panic, the health lost
 constexpr int kRecoverMs = 1750;
 constexpr int kHealthParts = 3;           // each panic costs this part of the full health
-constexpr int kExplosions = 3;
-constexpr int kExplosionIntervalMs = 100;
-constexpr int kExplosionSpread = 80;      // px
-constexpr int kExplosionMinAlt = 20;      // px
+constexpr ExplosionChain kPanicExplosions{.count = 3, .interval = 100, .spread = 80, .minAlt = 20};
 constexpr int kDeathMs = 2000;            // the alarm before the explosion
 constexpr int kWalkFrames = 2;
 constexpr int kFlashMs = 100;             // a step of the walk and of the panic's flashing
@@ -154,11 +151,7 @@ void tBottleboss::doStatePanic() {
     if (!timerElapsed(stateTimer, 0)) return;
     setStateHit03(kDamagedMs);
     applyDamage(maxHealth / kHealthParts);  // the last third leaves it dead instead
-    if (health > 0) {
-        program->list.AddLast(tEffectSpawner::Create(x, y + 1, Constants::EFFECT_EXPLOSION, kExplosions,
-                                                     kExplosionIntervalMs, currentRoom, kExplosionSpread,
-                                                     kExplosionMinAlt));
-    }
+    if (health > 0) leaveExplosions(kPanicExplosions);
 }
 
 void tBottleboss::doStateHit03() {

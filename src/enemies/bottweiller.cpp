@@ -103,9 +103,10 @@ bool tBottweiller::isGrabable() const { return tActor::isGrabable() && state != 
 
 void tBottweiller::setStateDead(int ms) {
     tActor::setStateDead(ms);
-    program->list.AddLast(tEffectSpawner::Create(x, y + 1, Constants::EFFECT_EXPLOSION, kExplosions,
-                                                 kExplosionIntervalMs, currentRoom,
-                                                 static_cast<int>(width - 20), kExplosionMinAlt));
+    leaveExplosions({.count = kExplosions,
+                     .interval = kExplosionIntervalMs,
+                     .spread = static_cast<int>(width - 20),
+                     .minAlt = kExplosionMinAlt});
 }
 
 void tBottweiller::killMe() {

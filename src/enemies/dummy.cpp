@@ -13,10 +13,7 @@ namespace {
 constexpr int kWindUpMs = 300;        // ms on the wind-up frame before the strike
 constexpr int kStrikeFrameMs = 200;   // ms on the strike frame
 constexpr int kAfterPunchWaitMs = 1000;
-constexpr int kExplosions = 3;
-constexpr int kExplosionIntervalMs = 250;
-constexpr int kExplosionSpread = 60;  // px
-constexpr int kExplosionMinAlt = 20;  // px
+constexpr ExplosionChain kDeathExplosions{.count = 3, .interval = 250, .spread = 60, .minAlt = 20};
 }  // namespace
 
 const EnemyNumbers tDummy::kNumbers{
@@ -47,9 +44,7 @@ void tDummy::getFrame() {
 
 void tDummy::setStateDead(int ms) {
     tActor::setStateDead(ms);
-    program->list.AddLast(tEffectSpawner::Create(x, y + 1, Constants::EFFECT_EXPLOSION, kExplosions,
-                                                 kExplosionIntervalMs, currentRoom, kExplosionSpread,
-                                                 kExplosionMinAlt));
+    leaveExplosions(kDeathExplosions);
 }
 
 void tDummy::killMe() {
