@@ -7,12 +7,9 @@
 
 std::shared_ptr<tEffectSpawner> tEffectSpawner::Create(float x, float y, int effect, const ExplosionChain& chain,
                                                        const std::shared_ptr<tRoom>& room) {
-    auto s = std::make_shared<tEffectSpawner>();
-    s->x = x;
-    s->y = y;
+    auto s = makeObjectAt<tEffectSpawner>(x, y, room);
     s->effect = effect;
     s->chain = chain;
-    s->currentRoom = room;
     return s;
 }
 
