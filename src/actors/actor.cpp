@@ -62,6 +62,12 @@ void tActor::land() {
     upVel = 0;
 }
 
+bool tActor::touchDown() {
+    if (!hasLanded()) return false;
+    land();
+    return true;
+}
+
 void tActor::integrate() { integrate(kGravity); }
 
 void tActor::integrate(float gravity) {

@@ -13,6 +13,8 @@
 #include "actors/states.h"
 #include "platform/platform.h"
 
+struct ExplosionChain;
+
 class tActor : public tObject {
 public:
     static constexpr unsigned kKindBits = tObject::kKindBits | objectkind::ACTOR;
@@ -128,6 +130,7 @@ public:
     virtual void requestProjectileHit(float hitDamage, bool knockup, const tObject& source);
     virtual void applyDamage(float amount);     // below 1 health: DEAD for 750 ms
     virtual void killMe();                      // leaves the world list
+    void leaveExplosions(const ExplosionChain& chain);  // at its feet, drawn in front of it
 
     // enemy decisions and approach
     virtual void makeDecision();                // each step while idle: ask for an order
@@ -208,8 +211,14 @@ protected:
 
     // `timedState` from its first frame, ending `ms` from now (stateTimer).
     void enterTimedState(int timedState, int ms);
+    // The handler of a timed state that leads back to IDLE.
+    void idleWhenTimeIsUp();
+    // `punchState` from its first frame, the wind-up kPunchWindUpMs long.
+    void enterPunch(int punchState);
     // A hit stagger, `hitState` for `ms`: the blow stops every motion and grounds the actor.
     void enterHit(int hitState, int ms);
+    // A flying state, going up at `upSpeed` px/s (0: from the top of its arc); frame and alt stay.
+    void enterFlight(int flyingState, float upSpeed);
     // Runs to `offset` px beside the robot (kept in the fight's view) in the role `flankTactic`.
     void goFlank(int flankTactic, float offset);
     // RUNNING entered from IDLE or WALKING, its first animation step `firstStepMs` long; from
@@ -237,6 +246,7 @@ protected:
     // Airborne motion, shared by every flying state.
     bool hasLanded() const;     // strictly below the floor; alt 0 is still in the air
     void land();                // back on the floor, no vertical speed
+    bool touchDown();           // land() once below the floor; true then: the caller picks the state
     void integrate();           // alt with the old upVel, then gravity on upVel
     void integrate(float gravity);  // the same under a gravity of its own, px/s²
 };

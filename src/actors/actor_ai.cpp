@@ -28,6 +28,25 @@ constexpr size_t kCrowdingBatch = 10;      // droids sent back per call at most
 constexpr int kWatchMs = 1000;
 constexpr int kPushedBackMs = 750;
 constexpr int kPlayerReelingMs = 250;      // a robot still reeling from a blow is left alone
+
+using Step = void (tActor::*)();
+
+// One axis of the walk to a point: `position` is the walker's own x or y, and the steps are the
+// walker's towards smaller and larger values on that axis. True when it stepped.
+bool stepAlongAxis(tActor& walker, float& position, float target, Step towardsLess, Step towardsMore) {
+    if (isWithin(position, target, tActor::kPointTolerance)) return false;
+    if (position > target) {
+        (walker.*towardsLess)();
+        position = std::max(position, target);
+        return true;
+    }
+    if (position < target) {
+        (walker.*towardsMore)();
+        position = std::min(position, target);
+        return true;
+    }
+    return false;
+}
 }  // namespace
 
 void tActor::setAiState(int value) { aiState = value; }
@@ -139,30 +158,9 @@ bool tActor::moveToPoint() {
     // Both axes in the same call, each at full speed. A step never carries the walker past its
     // point: at a long frame a running droid covers more than the whole tolerance in one step,
     // and would otherwise swing from side to side of the point without ever arriving.
-    bool moved = false;
-    if (!isWithin(x, targetX, kPointTolerance)) {
-        if (x > targetX) {
-            moveLeft();
-            x = std::max(x, targetX);
-            moved = true;
-        } else if (x < targetX) {
-            moveRight();
-            x = std::min(x, targetX);
-            moved = true;
-        }
-    }
-    if (!isWithin(y, targetY, kPointTolerance)) {
-        if (y > targetY) {
-            moveUp();
-            y = std::max(y, targetY);
-            moved = true;
-        } else if (y < targetY) {
-            moveDown();
-            y = std::min(y, targetY);
-            moved = true;
-        }
-    }
-    return !moved;
+    const bool movedAcross = stepAlongAxis(*this, x, targetX, &tActor::moveLeft, &tActor::moveRight);
+    const bool movedInDepth = stepAlongAxis(*this, y, targetY, &tActor::moveUp, &tActor::moveDown);
+    return !movedAcross && !movedInDepth;
 }
 
 bool tActor::moveToPlayer() {

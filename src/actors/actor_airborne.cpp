@@ -32,18 +32,16 @@ constexpr int kBowledOverMs = 750;
 
 // jumps ----------------------------------------------------------------------------------------
 
-void tActor::setStateJumping() {
-    state = States::JUMPING;
-    upVel = kJumpSpeed;
+void tActor::enterFlight(int flyingState, float upSpeed) {
+    state = flyingState;
+    upVel = upSpeed;
 }
 
+void tActor::setStateJumping() { enterFlight(States::JUMPING, kJumpSpeed); }
+
 void tActor::doStateJumping() {
-    if (hasLanded()) {
-        land();
-        setStateIdle();
-        return;
-    }
-    integrate();
+    if (touchDown()) setStateIdle();
+    else integrate();
 }
 
 void tActor::setStateJumpingKick() {
@@ -53,36 +51,17 @@ void tActor::setStateJumpingKick() {
 }
 
 void tActor::doStateJumpingKick() {
-    if (hasLanded()) {
-        land();
-        setStateIdle();
-        return;
-    }
-    if (checkForSingleHit(true)) {
-        setStateJumpkickRecover();
-        return;
-    }
-    integrate();
+    if (touchDown()) setStateIdle();
+    else if (checkForSingleHit(true)) setStateJumpkickRecover();
+    else integrate();
 }
 
-void tActor::setStateJumpkickRecover() {
-    state = States::JUMPKICK_RECOVER;
-    upVel = 0;
-}
+void tActor::setStateJumpkickRecover() { enterFlight(States::JUMPKICK_RECOVER, 0); }
 
-void tActor::doStateJumpkickRecover() {
-    if (hasLanded()) {
-        land();
-        setStateIdle();
-        return;
-    }
-    integrate();
-}
+// It comes down as a plain jump does, whatever the kind's own jump does.
+void tActor::doStateJumpkickRecover() { tActor::doStateJumping(); }
 
-void tActor::setStateJumpStraightUp() {
-    state = States::JUMP_STRAIGHT_UP;
-    upVel = kJumpStraightUpSpeed;
-}
+void tActor::setStateJumpStraightUp() { enterFlight(States::JUMP_STRAIGHT_UP, kJumpStraightUpSpeed); }
 
 void tActor::doStateJumpStraightUp() {
     if (upVel <= 0) {
@@ -92,10 +71,7 @@ void tActor::doStateJumpStraightUp() {
     integrate();
 }
 
-void tActor::setStateJumpIntoHole() {
-    state = States::JUMP_INTO_HOLE;
-    upVel = kJumpSpeed;
-}
+void tActor::setStateJumpIntoHole() { enterFlight(States::JUMP_INTO_HOLE, kJumpSpeed); }
 
 void tActor::doStateJumpIntoHole() {
     if (alt < kHoleDepth) {
@@ -106,18 +82,11 @@ void tActor::doStateJumpIntoHole() {
     integrate();  // no floor here: the actor drops through it
 }
 
-void tActor::setStateFalling() {
-    state = States::FALLING;
-    upVel = 0;
-}
+void tActor::setStateFalling() { enterFlight(States::FALLING, 0); }
 
 void tActor::doStateFalling() {
-    if (hasLanded()) {
-        land();
-        setStateHit03(kFallLandHitMs);
-        return;
-    }
-    integrate();
+    if (touchDown()) setStateHit03(kFallLandHitMs);
+    else integrate();
 }
 
 // knocked into the air -------------------------------------------------------------------------
@@ -128,12 +97,9 @@ int knockupSpeed(float power) {
 }
 }  // namespace
 
+// A blow lifts the actor as a shot does: away from where the attacker stands and faces.
 void tActor::setStateKnockup(const tActor& attacker, float power) {
-    frame = 0;
-    state = States::KNOCKUP;
-    upVel = static_cast<float>(knockupSpeed(power));
-    yVel = (attacker.y - y) * kKnockupDepthDrift;
-    attackerFacing = attacker.facing;
+    tActor::setStateKnockupProjectile(attacker, power);
 }
 
 void tActor::setStateKnockupProjectile(const tObject& source, float power) {
@@ -145,8 +111,7 @@ void tActor::setStateKnockupProjectile(const tObject& source, float power) {
 }
 
 void tActor::doStateKnockup() {
-    if (hasLanded()) {
-        land();
+    if (touchDown()) {
         yVel = 0;
         if (health < 1) setStateDead(kDeathMs);
         else setStateRecovering(kKnockupLandRecoverMs);
@@ -172,9 +137,8 @@ void tActor::setStateThrown(int direction) {
 }
 
 void tActor::doStateThrown() {
-    if (hasLanded()) {
+    if (touchDown()) {
         PlayOnChannel(Sfx::sndUppercut, nullptr);
-        land();
         applyDamage(kThrowLandingDamage);
         if (health > 0) setStateRecovering(kKnockupLandRecoverMs);
         return;

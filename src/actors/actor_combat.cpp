@@ -14,6 +14,7 @@
 #include "app/utils.h"
 #include "assets/gfx.h"
 #include "assets/sfx.h"
+#include "effects/effect_spawner.h"
 #include "effects/shake.h"
 #include "effects/strike_flash.h"
 #include "enemies/ai_constants.h"
@@ -164,18 +165,19 @@ bool tActor::requestHit(int attackState, float attackDamage, bool fullDamage) {
     }
 
     const auto share = [&](float divisor) { return fullDamage ? attackDamage : attackDamage / divisor; };
+    // The jab and the cross: the victim reels from the blow unless it was the last.
+    const auto reel = [&](float divisor, void (tActor::*setStateHit)(int), const SoundPtr& sound) {
+        applyDamage(share(divisor));
+        strikeFlashOn(*this);
+        if (health > 0) (this->*setStateHit)(kHitMs);
+        play(sound);
+    };
     switch (attackState) {
         case States::PUNCH01:
-            applyDamage(share(5));
-            strikeFlashOn(*this);
-            if (health > 0) setStateHit01(kHitMs);
-            play(Sfx::sndJab);
+            reel(5, &tActor::setStateHit01, Sfx::sndJab);
             break;
         case States::PUNCH02:
-            applyDamage(share(2));
-            strikeFlashOn(*this);
-            if (health > 0) setStateHit02(kHitMs);
-            play(Sfx::sndCross);
+            reel(2, &tActor::setStateHit02, Sfx::sndCross);
             break;
         case States::PUNCH03:
             applyDamage(attackDamage);
@@ -240,6 +242,10 @@ void tActor::applyDamage(float amount) {
 void tActor::killMe() {
     program->list.Remove(shared_from_this());
     checkForBackup();
+}
+
+void tActor::leaveExplosions(const ExplosionChain& chain) {
+    program->list.AddLast(tEffectSpawner::Create(x, y + 1, Constants::EFFECT_EXPLOSION, chain, currentRoom));
 }
 
 void tActor::checkForBackup() {

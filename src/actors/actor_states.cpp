@@ -19,6 +19,10 @@ void tActor::enterTimedState(int timedState, int ms) {
     setStateTimer(ms);
 }
 
+void tActor::idleWhenTimeIsUp() {
+    if (timerElapsed(stateTimer, 0)) setStateIdle();
+}
+
 void tActor::enterHit(int hitState, int ms) {
     upVel = yVel = xVel = 0;
     alt = 0;
@@ -50,19 +54,11 @@ void tActor::setStateIdleAction(int ms) {
     state = States::IDLEACTION;
 }
 
-void tActor::doStateIdleAction() {
-    if (timerElapsed(stateTimer, 0)) setStateIdle();
-}
+void tActor::doStateIdleAction() { idleWhenTimeIsUp(); }
 
-void tActor::setStateWait(int ms) {
-    state = States::WAIT;
-    frame = 0;
-    setStateTimer(ms);
-}
+void tActor::setStateWait(int ms) { enterTimedState(States::WAIT, ms); }
 
-void tActor::doStateWait() {
-    if (timerElapsed(stateTimer, 0)) setStateIdle();
-}
+void tActor::doStateWait() { idleWhenTimeIsUp(); }
 
 // walking and running on an order -------------------------------------------------------------
 
@@ -89,27 +85,21 @@ void tActor::doStateRunning() { performAIStateAction(); }
 
 // punches: each kind advances its punch and lands the hit in its own frame logic ----------------
 
-void tActor::setStatePunch01() {
-    state = States::PUNCH01;
+void tActor::enterPunch(int punchState) {
+    state = punchState;
     frame = 0;
     animTimer = static_cast<int>(program->time + kPunchWindUpMs);
 }
+
+void tActor::setStatePunch01() { enterPunch(States::PUNCH01); }
 
 void tActor::doStatePunch01() {}
 
-void tActor::setStatePunch02() {
-    state = States::PUNCH02;
-    frame = 0;
-    animTimer = static_cast<int>(program->time + kPunchWindUpMs);
-}
+void tActor::setStatePunch02() { enterPunch(States::PUNCH02); }
 
 void tActor::doStatePunch02() {}
 
-void tActor::setStatePunch03() {
-    state = States::PUNCH03;
-    frame = 0;
-    animTimer = static_cast<int>(program->time + kPunchWindUpMs);
-}
+void tActor::setStatePunch03() { enterPunch(States::PUNCH03); }
 
 void tActor::doStatePunch03() {}
 
@@ -134,9 +124,7 @@ bool tActor::setStateShooting() {
     return true;
 }
 
-void tActor::doStateShooting() {
-    if (timerElapsed(stateTimer, 0)) setStateIdle();
-}
+void tActor::doStateShooting() { idleWhenTimeIsUp(); }
 
 void tActor::setStateBlocking() {
     state = States::BLOCKING;
@@ -149,15 +137,11 @@ void tActor::doStateBlocking() {}
 
 void tActor::setStateHit01(int ms) { enterHit(States::HIT01, ms); }
 
-void tActor::doStateHit01() {
-    if (timerElapsed(stateTimer, 0)) setStateIdle();
-}
+void tActor::doStateHit01() { idleWhenTimeIsUp(); }
 
 void tActor::setStateHit02(int ms) { enterHit(States::HIT02, ms); }
 
-void tActor::doStateHit02() {
-    if (timerElapsed(stateTimer, 0)) setStateIdle();
-}
+void tActor::doStateHit02() { idleWhenTimeIsUp(); }
 
 void tActor::setStateHit03(int ms) { enterHit(States::HIT03, ms); }
 
@@ -167,24 +151,18 @@ void tActor::doStateHit03() {
 
 void tActor::setStateRecovering(int ms) { enterTimedState(States::RECOVERING, ms); }
 
-void tActor::doStateRecovering() {
-    if (timerElapsed(stateTimer, 0)) setStateIdle();
-}
+void tActor::doStateRecovering() { idleWhenTimeIsUp(); }
 
 void tActor::setStatePanic(int ms) { enterTimedState(States::PANIC, ms); }
 
-void tActor::doStatePanic() {
-    if (timerElapsed(stateTimer, 0)) setStateIdle();
-}
+void tActor::doStatePanic() { idleWhenTimeIsUp(); }
 
 void tActor::setStateCollapsed(int ms) {
     state = States::COLLAPSED;
     setStateTimer(ms);
 }
 
-void tActor::doStateCollapsed() {
-    if (timerElapsed(stateTimer, 0)) setStateIdle();
-}
+void tActor::doStateCollapsed() { idleWhenTimeIsUp(); }
 
 void tActor::setStateDead(int ms) { enterTimedState(States::DEAD, ms); }
 
@@ -200,9 +178,7 @@ void tActor::setStateRespawn(int ms) {
     if (ms > 0) setStateTimer(ms);
 }
 
-void tActor::doStateRespawn() {
-    if (timerElapsed(stateTimer, 0)) setStateIdle();
-}
+void tActor::doStateRespawn() { idleWhenTimeIsUp(); }
 
 void tActor::setStateFadeout() { state = States::FADEOUT; }
 

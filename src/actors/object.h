@@ -3,6 +3,7 @@
 // it looks and who is holding it; turns its world position into a screen position.
 
 #include <memory>
+#include <utility>
 
 #include "actors/object_kind.h"
 #include "actors/weak_ref.h"
@@ -45,3 +46,13 @@ protected:
     // enemies alive, otherwise the camera that follows the player.
     float cameraLeft() const;
 };
+
+// A new world object of kind `Kind` standing at (x, y) in `room`; its own Create sets the rest.
+template <class Kind>
+std::shared_ptr<Kind> makeObjectAt(float x, float y, std::shared_ptr<tRoom> room = nullptr) {
+    auto made = std::make_shared<Kind>();
+    made->x = x;
+    made->y = y;
+    made->currentRoom = std::move(room);
+    return made;
+}

@@ -5,27 +5,20 @@
 #include "app/utils.h"
 #include "effects/explosion.h"
 
-std::shared_ptr<tEffectSpawner> tEffectSpawner::Create(float x, float y, int effect, int count, int interval,
-                                                       const std::shared_ptr<tRoom>& room, int spread,
-                                                       int minAlt) {
-    auto s = std::make_shared<tEffectSpawner>();
-    s->x = x;
-    s->y = y;
+std::shared_ptr<tEffectSpawner> tEffectSpawner::Create(float x, float y, int effect, const ExplosionChain& chain,
+                                                       const std::shared_ptr<tRoom>& room) {
+    auto s = makeObjectAt<tEffectSpawner>(x, y, room);
     s->effect = effect;
-    s->count = count;
-    s->interval = interval;
-    s->currentRoom = room;
-    s->spread = spread;
-    s->minAlt = minAlt;
+    s->chain = chain;
     return s;
 }
 
 void tEffectSpawner::update() {
-    if (timerElapsed(timer, interval)) {
-        count -= 1;
-        const int ex = RandomInt(static_cast<int>(x - spread), static_cast<int>(x + spread));
-        const int ea = RandomInt(minAlt, spread);
+    if (timerElapsed(timer, chain.interval)) {
+        chain.count -= 1;
+        const int ex = RandomInt(static_cast<int>(x - chain.spread), static_cast<int>(x + chain.spread));
+        const int ea = RandomInt(chain.minAlt, chain.spread);
         program->list.AddLast(tExplosion::Create(static_cast<float>(ex), y, static_cast<float>(ea), currentRoom));
     }
-    if (count < 1) program->list.Remove(shared_from_this());
+    if (chain.count < 1) program->list.Remove(shared_from_this());
 }

@@ -13,10 +13,7 @@ constexpr float kDriftSpeed = 50.0f;  // px/s outwards
 
 std::shared_ptr<tExitArrow> tExitArrow::Create(float x, float y, const std::shared_ptr<tRoom>& room, int direction,
                                                int lifetime) {
-    auto arrow = std::make_shared<tExitArrow>();
-    arrow->x = x;
-    arrow->y = y;
-    arrow->currentRoom = room;
+    auto arrow = makeObjectAt<tExitArrow>(x, y, room);
     arrow->direction = direction;
     arrow->duration = static_cast<int32_t>(program->time + lifetime);
     arrow->alpha = 1.0f;

@@ -18,11 +18,8 @@ const SoundPtr& randomExplosionSound() {
 }  // namespace
 
 std::shared_ptr<tExplosion> tExplosion::Create(float x, float y, float alt, const std::shared_ptr<tRoom>& room) {
-    auto e = std::make_shared<tExplosion>();
-    e->x = x;
-    e->y = y;
+    auto e = makeObjectAt<tExplosion>(x, y, room);
     e->alt = alt;
-    e->currentRoom = room;
     e->frame = 0;
     e->animTimer = static_cast<int>(program->time + kFrameMs);
     PlayOnChannel(randomExplosionSound(), nullptr);

@@ -3,6 +3,8 @@
 // actor's chest, facing the way the actor faced when it was struck; dimmed for players who
 // asked for reduced flashes.
 
+#include <memory>
+
 #include "effects/effect.h"
 
 class tActor;
@@ -21,4 +23,19 @@ protected:
     // Places the flash on the victim, at a random chest height.
     void attachTo(const tActor& victim);
     virtual const ImagePtr& image() const = 0;
+};
+
+// One kind of flash, `Flash`, drawn with the picture `picture`.
+template <class Flash, const ImagePtr& picture>
+class tHitFlashKind : public tHitFlash {
+public:
+    // The caller appends it to the world list.
+    static std::shared_ptr<Flash> Create(const tActor& victim) {
+        auto flash = std::make_shared<Flash>();
+        flash->attachTo(victim);
+        return flash;
+    }
+
+protected:
+    const ImagePtr& image() const override { return picture; }
 };

@@ -1,5 +1,4 @@
 #include "enemies/bottleboss.h"
-#include "enemies/enemy_setup.h"
 
 #include "actors/states.h"
 #include "app/constants.h"
@@ -27,10 +26,7 @@ constexpr int kPanicMs = 1000;
 constexpr int kDamagedMs = 1000;          // HIT03 after a panic, the health lost
 constexpr int kRecoverMs = 1750;
 constexpr int kHealthParts = 3;           // each panic costs this part of the full health
-constexpr int kExplosions = 3;
-constexpr int kExplosionIntervalMs = 100;
-constexpr int kExplosionSpread = 80;      // px
-constexpr int kExplosionMinAlt = 20;      // px
+constexpr ExplosionChain kPanicExplosions{.count = 3, .interval = 100, .spread = 80, .minAlt = 20};
 constexpr int kDeathMs = 2000;            // the alarm before the explosion
 constexpr int kWalkFrames = 2;
 constexpr int kFlashMs = 100;             // a step of the walk and of the panic's flashing
@@ -38,13 +34,8 @@ constexpr int kFlashMs = 100;             // a step of the walk and of the panic
 void play(const SoundPtr& sound) { PlayOnChannel(sound, nullptr); }
 }  // namespace
 
-std::shared_ptr<tBottleboss> tBottleboss::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    auto boss = makeEnemy<tBottleboss>(
-        x, y, std::move(room),
-        {.maxWalkSpeed = 50, .maxRunSpeed = 120, .reach = 100, .width = 120, .health = 306, .damage = 50});
-    boss->hitCounter = 0;
-    return boss;
-}
+const EnemyNumbers tBottleboss::kNumbers{
+    .maxWalkSpeed = 50, .maxRunSpeed = 120, .reach = 100, .width = 120, .health = 306, .damage = 50};
 
 bool tBottleboss::isGrabable() const { return false; }
 
@@ -160,11 +151,7 @@ void tBottleboss::doStatePanic() {
     if (!timerElapsed(stateTimer, 0)) return;
     setStateHit03(kDamagedMs);
     applyDamage(maxHealth / kHealthParts);  // the last third leaves it dead instead
-    if (health > 0) {
-        program->list.AddLast(tEffectSpawner::Create(x, y + 1, Constants::EFFECT_EXPLOSION, kExplosions,
-                                                     kExplosionIntervalMs, currentRoom, kExplosionSpread,
-                                                     kExplosionMinAlt));
-    }
+    if (health > 0) leaveExplosions(kPanicExplosions);
 }
 
 void tBottleboss::doStateHit03() {

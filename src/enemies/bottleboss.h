@@ -8,17 +8,12 @@
 
 #include <memory>
 
-#include "actors/actor.h"
+#include "enemies/enemy.h"
 #include "platform/platform.h"
 
-class tBottleboss : public tActor {
+class tBottleboss : public tEnemy<tBottleboss, objectkind::BOSS> {
 public:
-    static constexpr unsigned kKindBits = tActor::kKindBits | objectkind::BOSS;
-    unsigned KindBits() const override { return kKindBits; }
-
-    // The boss at (x, y) in `room`, which counts one more live enemy. The caller puts it into
-    // the world list.
-    static std::shared_ptr<tBottleboss> Create(float x, float y, std::shared_ptr<tRoom> room);
+    static const EnemyNumbers kNumbers;  // what it is made with
 
     bool isGrabable() const override;  // never
 

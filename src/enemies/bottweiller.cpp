@@ -1,5 +1,4 @@
 #include "enemies/bottweiller.h"
-#include "enemies/enemy_setup.h"
 
 #include <cmath>
 
@@ -29,11 +28,8 @@ constexpr int kExplosionIntervalMs = 90;
 constexpr int kExplosionMinAlt = 20;     // px
 }  // namespace
 
-std::shared_ptr<tBottweiller> tBottweiller::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    return makeEnemy<tBottweiller>(
-        x, y, std::move(room),
-        {.maxWalkSpeed = 120, .maxRunSpeed = 600, .reach = 220, .width = 102, .health = 102, .damage = 50});
-}
+const EnemyNumbers tBottweiller::kNumbers{
+    .maxWalkSpeed = 120, .maxRunSpeed = 600, .reach = 220, .width = 102, .health = 102, .damage = 50};
 
 // deciding ------------------------------------------------------------------------------------
 
@@ -74,8 +70,7 @@ void tBottweiller::setStatePunch01() {
 }
 
 void tBottweiller::doStatePunch01() {
-    if (hasLanded()) {
-        land();
+    if (touchDown()) {
         xVel = 0;
         setStateIdle();
         return;
@@ -108,9 +103,10 @@ bool tBottweiller::isGrabable() const { return tActor::isGrabable() && state != 
 
 void tBottweiller::setStateDead(int ms) {
     tActor::setStateDead(ms);
-    program->list.AddLast(tEffectSpawner::Create(x, y + 1, Constants::EFFECT_EXPLOSION, kExplosions,
-                                                 kExplosionIntervalMs, currentRoom,
-                                                 static_cast<int>(width - 20), kExplosionMinAlt));
+    leaveExplosions({.count = kExplosions,
+                     .interval = kExplosionIntervalMs,
+                     .spread = static_cast<int>(width - 20),
+                     .minAlt = kExplosionMinAlt});
 }
 
 void tBottweiller::killMe() {

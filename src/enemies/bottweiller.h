@@ -5,18 +5,13 @@
 
 #include <memory>
 
-#include "actors/actor.h"
+#include "enemies/enemy.h"
 #include "platform/platform.h"
 #include "platform/tlist.h"
 
-class tBottweiller : public tActor {
+class tBottweiller : public tEnemy<tBottweiller, objectkind::DOG> {
 public:
-    static constexpr unsigned kKindBits = tActor::kKindBits | objectkind::DOG;
-    unsigned KindBits() const override { return kKindBits; }
-
-    // A dog at (x, y) in `room`, which counts one more live enemy. The caller puts it into the
-    // world list.
-    static std::shared_ptr<tBottweiller> Create(float x, float y, std::shared_ptr<tRoom> room);
+    static const EnemyNumbers kNumbers;  // what it is made with
 
     // deciding: a bark, a pause or a squad order without flanking
     void makeDecision() override;

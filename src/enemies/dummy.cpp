@@ -1,5 +1,4 @@
 #include "enemies/dummy.h"
-#include "enemies/enemy_setup.h"
 
 #include "actors/states.h"
 #include "app/constants.h"
@@ -14,17 +13,11 @@ namespace {
 constexpr int kWindUpMs = 300;        // ms on the wind-up frame before the strike
 constexpr int kStrikeFrameMs = 200;   // ms on the strike frame
 constexpr int kAfterPunchWaitMs = 1000;
-constexpr int kExplosions = 3;
-constexpr int kExplosionIntervalMs = 250;
-constexpr int kExplosionSpread = 60;  // px
-constexpr int kExplosionMinAlt = 20;  // px
+constexpr ExplosionChain kDeathExplosions{.count = 3, .interval = 250, .spread = 60, .minAlt = 20};
 }  // namespace
 
-std::shared_ptr<tDummy> tDummy::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    return makeEnemy<tDummy>(
-        x, y, std::move(room),
-        {.maxWalkSpeed = 75, .maxRunSpeed = 600, .reach = 110, .width = 120, .health = 204, .damage = 125});
-}
+const EnemyNumbers tDummy::kNumbers{
+    .maxWalkSpeed = 75, .maxRunSpeed = 600, .reach = 110, .width = 120, .health = 204, .damage = 125};
 
 // punch ---------------------------------------------------------------------------------------
 
@@ -51,9 +44,7 @@ void tDummy::getFrame() {
 
 void tDummy::setStateDead(int ms) {
     tActor::setStateDead(ms);
-    program->list.AddLast(tEffectSpawner::Create(x, y + 1, Constants::EFFECT_EXPLOSION, kExplosions,
-                                                 kExplosionIntervalMs, currentRoom, kExplosionSpread,
-                                                 kExplosionMinAlt));
+    leaveExplosions(kDeathExplosions);
 }
 
 void tDummy::killMe() {

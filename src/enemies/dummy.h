@@ -5,17 +5,12 @@
 
 #include <memory>
 
-#include "actors/actor.h"
+#include "enemies/enemy.h"
 #include "platform/platform.h"
 
-class tDummy : public tActor {
+class tDummy : public tEnemy<tDummy, objectkind::DROID> {
 public:
-    static constexpr unsigned kKindBits = tActor::kKindBits | objectkind::DROID;
-    unsigned KindBits() const override { return kKindBits; }
-
-    // A droid at (x, y) in `room`, which counts one more live enemy. The caller puts it into
-    // the world list.
-    static std::shared_ptr<tDummy> Create(float x, float y, std::shared_ptr<tRoom> room);
+    static const EnemyNumbers kNumbers;  // what it is made with
 
     // the punch: a 300 ms wind-up, the strike, 200 ms on the strike frame, then a second's wait
     void setStatePunch01() override;

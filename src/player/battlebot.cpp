@@ -16,11 +16,8 @@ constexpr float kTriggerReach = 20.0f;  // px either side of a trigger's x, stri
 }
 
 std::shared_ptr<tBattleBot> tBattleBot::Create(float x, float y, std::shared_ptr<tRoom> room, float alt) {
-    auto bot = std::make_shared<tBattleBot>();
-    bot->x = x;
-    bot->y = y;
+    auto bot = makeObjectAt<tBattleBot>(x, y, std::move(room));
     bot->alt = alt;
-    bot->currentRoom = std::move(room);
     bot->xGrabPoint = 16.0f;
     bot->yGrabPoint = 94.0f;
     bot->maxWalkSpeed = 200.0f;

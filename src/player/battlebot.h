@@ -27,6 +27,8 @@ public:
     // keys
     bool getPunchKey();                   // Z held and a press of it not yet asked for
     void checkInput();                    // standing: block, jump, walk, punch
+    bool blockOnKey();                    // starts a block if its key is held; true then
+    bool jumpOnKey();                     // starts a jump if its key is held; true then
     bool checkMoveKeys();                 // one step by the arrows; true if any step was taken
     void moveLeft() override;             // the step, then the camera feed
     void moveRight() override;

@@ -20,15 +20,20 @@ constexpr float kGrabReachY = 8.0f;      // px in depth either side, strict
 
 void tBattleBot::doStateIdle() { checkInput(); }
 
+bool tBattleBot::blockOnKey() {
+    if (!input->blockKey) return false;
+    setStateBlocking();
+    return true;
+}
+
+bool tBattleBot::jumpOnKey() {
+    if (!input->jumpKey) return false;
+    setStateJumping();
+    return true;
+}
+
 void tBattleBot::checkInput() {
-    if (input->blockKey) {
-        setStateBlocking();
-        return;
-    }
-    if (input->jumpKey) {
-        setStateJumping();
-        return;
-    }
+    if (blockOnKey() || jumpOnKey()) return;  // standing, the block key wins over the jump key
     if ((input->leftKey && checkMoveableArea(Constants::DIR_LEFT)) ||
         (input->rightKey && checkMoveableArea(Constants::DIR_RIGHT)) ||
         (input->upKey && checkMoveableArea(Constants::DIR_UP)) ||
@@ -41,14 +46,7 @@ void tBattleBot::checkInput() {
 // walking and running --------------------------------------------------------------------------
 
 void tBattleBot::doStateWalking() {
-    if (input->jumpKey) {
-        setStateJumping();
-        return;
-    }
-    if (input->blockKey) {
-        setStateBlocking();
-        return;
-    }
+    if (jumpOnKey() || blockOnKey()) return;  // on the move, the jump key wins over the block key
     if (getPunchKey()) {
         if (state == States::RUNNING) startShotpunch();
         else setStatePunch01();

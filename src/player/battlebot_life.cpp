@@ -20,6 +20,7 @@ constexpr int kStandAfterLandingMs = 1000; // a dropped-in robot obeys the keys 
 constexpr int kLandingShakePx = 10;
 constexpr int kLandingShakeMs = 333;
 constexpr float kFadePerSecond = 5.0f;
+constexpr ExplosionChain kDeathExplosions{.count = 3, .interval = 250, .spread = 60, .minAlt = 20};
 }  // namespace
 
 void tBattleBot::doStateHit01() {
@@ -35,7 +36,7 @@ void tBattleBot::setStateCollapsed(int ms) {
 
 void tBattleBot::setStateDead(int) {
     tActor::setStateDead(kDeathMs);
-    program->list.AddLast(tEffectSpawner::Create(x, y + 1.0f, Constants::EFFECT_EXPLOSION, 3, 250, currentRoom, 60, 20));
+    leaveExplosions(kDeathExplosions);
     animTimer = static_cast<int>(program->time + kFallAnimMs);
 }
 

@@ -20,11 +20,8 @@ constexpr float kHitDamage = 30.0f;
 
 std::shared_ptr<tBotBlast> tBotBlast::Create(float x, float y, int facing, std::shared_ptr<tRoom> room,
                                              const std::shared_ptr<tActor>& owner) {
-    auto blast = std::make_shared<tBotBlast>();
-    blast->x = x;
-    blast->y = y;
+    auto blast = makeObjectAt<tBotBlast>(x, y, std::move(room));
     blast->facing = facing;
-    blast->currentRoom = std::move(room);
     blast->lifespan = static_cast<float>(program->time + kLifeMs);
     blast->owner = owner;
     blast->xStart = x;

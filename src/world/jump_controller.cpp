@@ -13,9 +13,7 @@ constexpr float kHoleY = 468.0f;
 }  // namespace
 
 std::shared_ptr<tJumpController> tJumpController::Create(float x, float y, float width, float height) {
-    auto controller = std::make_shared<tJumpController>();
-    controller->x = x;
-    controller->y = y;
+    auto controller = makeObjectAt<tJumpController>(x, y);
     controller->width = width;
     controller->height = height;
     return controller;

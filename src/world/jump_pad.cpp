@@ -11,9 +11,7 @@ constexpr int kCooldownMs = 1000;  // at most one launch a second
 }
 
 std::shared_ptr<tJumpPad> tJumpPad::Create(float x, float y, std::shared_ptr<tRoom> room) {
-    auto pad = std::make_shared<tJumpPad>();
-    pad->x = x;
-    pad->y = y;
+    auto pad = makeObjectAt<tJumpPad>(x, y);
     // The room owns its pad; a counted link back would keep both alive after the room is
     // left. The pad names its room without owning it, which is safe since only its room
     // holds and updates it.

@@ -22,8 +22,8 @@ protected:
     void SetUp() override { game.startInDrillpod(); }
 
     std::shared_ptr<tEffectSpawner> addSpawner(int count, int interval, int spread, int minAlt) {
-        auto spawner = tEffectSpawner::Create(400, 450, Constants::EFFECT_EXPLOSION, count, interval,
-                                              program->bot->currentRoom, spread, minAlt);
+        auto spawner = tEffectSpawner::Create(400, 450, Constants::EFFECT_EXPLOSION, {count, interval, spread, minAlt},
+                                              program->bot->currentRoom);
         program->list.AddLast(spawner);
         return spawner;
     }

@@ -203,10 +203,10 @@ TEST_F(BossTest, TwoQuickPunchesThenHandsOffBringPanicDamageAndALongRecovery) {
     EXPECT_FLOAT_EQ(boss->health, 204);
     auto spawners = inList<tEffectSpawner>(program->list);
     ASSERT_EQ(spawners.size(), 1u);
-    EXPECT_EQ(spawners[0]->count + static_cast<int>(inList<tExplosion>(program->list).size()), 3);
-    EXPECT_EQ(spawners[0]->interval, 100);
-    EXPECT_EQ(spawners[0]->spread, 80);
-    EXPECT_EQ(spawners[0]->minAlt, 20);
+    EXPECT_EQ(spawners[0]->chain.count + static_cast<int>(inList<tExplosion>(program->list).size()), 3);
+    EXPECT_EQ(spawners[0]->chain.interval, 100);
+    EXPECT_EQ(spawners[0]->chain.spread, 80);
+    EXPECT_EQ(spawners[0]->chain.minAlt, 20);
     EXPECT_FLOAT_EQ(spawners[0]->y, boss->y + 1);
 
     // 2750 ms in which nothing can strike it.

@@ -138,9 +138,9 @@ TEST_F(BottweillerTest, ADyingDogExplodesEightTimesThenPostsItsMessage) {
     for (const auto& entry : program->list)
         if (auto s = std::dynamic_pointer_cast<tEffectSpawner>(entry)) spawner = s;
     ASSERT_TRUE(spawner);
-    EXPECT_EQ(spawner->count, 8);
-    EXPECT_EQ(spawner->interval, 90);
-    EXPECT_EQ(spawner->spread, 82);
+    EXPECT_EQ(spawner->chain.count, 8);
+    EXPECT_EQ(spawner->chain.interval, 90);
+    EXPECT_EQ(spawner->chain.spread, 82);
 
     game.runFor(800);
     const auto& lines = program->messages->messages;

@@ -42,8 +42,8 @@ TEST_F(DeathRebuildTest, ADestroyedRobotExplodesAndARebuiltOneDropsInAndObeysASe
         ASSERT_TRUE(spawner);
         EXPECT_FLOAT_EQ(spawner->x, 300);
         EXPECT_FLOAT_EQ(spawner->y, 501);
-        EXPECT_EQ(spawner->count, 3);
-        EXPECT_EQ(spawner->interval, 250);
+        EXPECT_EQ(spawner->chain.count, 3);
+        EXPECT_EQ(spawner->chain.interval, 250);
 
         const int64_t dyingFor = runUntil([&] { return program->state != gamestates::NORMAL; }, 3000);
         EXPECT_EQ(program->state, gamestates::PLAYER_DIED);
