@@ -20,6 +20,8 @@
 #include "platform/window/window_choice.h"
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -29,6 +31,8 @@ using png_fixture::Grid;
 
 // The Mesa GL drivers keep some memory of theirs until the process ends, and are unloaded
 // before the leak checker of sanitizer builds looks: it could only blame an unknown module.
+// Once unloaded, a driver's thread-local block can also crash the checker as it walks the
+// threads at exit, so every library loaded with a GL window open stays loaded.
 class DriverLeaksIgnored {
 public:
 #if defined(__SANITIZE_ADDRESS__)
@@ -38,11 +42,22 @@ public:
     ~DriverLeaksIgnored() {
         if (ignore_) __lsan_enable();
     }
+    void KeepDriversLoaded() const {
+        if (!ignore_) return;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void*) {
+                if (info->dlpi_name && info->dlpi_name[0] != '\0')
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);  // leaves no handle to close
+                return 0;
+            },
+            nullptr);
+    }
 
 private:
     bool ignore_;
 #else
     explicit DriverLeaksIgnored(bool) {}
+    void KeepDriversLoaded() const {}
 #endif
 };
 
@@ -260,6 +275,7 @@ std::optional<WindowPicture> DrawOnWindow(const char* driver, int artScale, void
     } else if (platform::SdlRendererName() != driver) {
         why = std::string("the ") + driver + " renderer cannot be made here";
     } else {
+        leaks.KeepDriversLoaded();
         scene();
         picture.emplace();
         if (!platform::CaptureSdlScreen(picture->pixels, picture->width, picture->height)) {
@@ -384,6 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SecondFrameCase{"box", DrawABoxOfAPage, {"software", 3}},
                       SecondFrameCase{"box", DrawABoxOfAPage, {"opengl", 2}},
                       SecondFrameCase{"box", DrawABoxOfAPage, {"software", 1}},
+                      SecondFrameCase{"box", DrawABoxOfAPage, {"opengles2", 1}},
                       SecondFrameCase{"reveal", DrawARevealFrame, {"software", 2}},
                       SecondFrameCase{"reveal", DrawARevealFrame, {"software", 1}},
                       SecondFrameCase{"reveal", DrawARevealFrame, {"opengl", 2}}),
