@@ -6,8 +6,9 @@
 // under its two help lines: the room, the robot's half-transparent shadow and the robot, its
 // energy bar, the room's foreground, and the two lines, every outline first, then the letters.
 // The pictures, sizes, places and blends are the game's; each picture is scaled to its drawn
-// size once, so each draw is a 1:1 copy, opaque ones are copied without blending, and the
-// spaces between words are not drawn at all.
+// size once, so each draw is a 1:1 copy, opaque ones are copied without blending from textures
+// in the screen's own format, the room covers the window so nothing is cleared under it, and
+// the spaces between words are not drawn at all.
 //
 // Unpaced it draws at most one frame every 2 ms, as the game's unpaced loop does; with `paced`
 // one frame each 1/60 s, sleeping until the next in between, as the game paced to a 60 Hz display
@@ -53,6 +54,22 @@ struct Sprite {
     int width = 0, height = 0;  // drawn size
 };
 
+// The texture formats drawing copies from without converting each pixel: ARGB8888, and for
+// opaque pictures the window's own format when the renderer takes it (as the game chooses).
+Uint32 blendedFormat = SDL_PIXELFORMAT_ABGR8888, opaqueFormat = SDL_PIXELFORMAT_ABGR8888;
+
+void ChooseFormats(SDL_Renderer* renderer, SDL_Window* window) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+    const auto takes = [&info](Uint32 format) {
+        return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+               info.texture_formats + info.num_texture_formats;
+    };
+    if (takes(SDL_PIXELFORMAT_ARGB8888)) blendedFormat = opaqueFormat = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888 && takes(SDL_PIXELFORMAT_RGB888))
+        opaqueFormat = SDL_PIXELFORMAT_RGB888;
+}
+
 // The `width` x `height` RGBA pixels at the left of a picture `pitch` pixels wide, scaled
 // `kScale` times by repeating each one, with blending only when some are not opaque.
 Sprite MakeSprite(SDL_Renderer* renderer, const std::vector<unsigned char>& rgba, int pitch, int width, int height) {
@@ -65,8 +82,11 @@ Sprite MakeSprite(SDL_Renderer* renderer, const std::vector<unsigned char>& rgba
             std::memcpy(&scaled[(static_cast<std::size_t>(y) * w + x) * 4], p, 4);
             opaque = opaque && p[3] == 255;
         }
-    Sprite sprite{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h), w, h};
-    SDL_UpdateTexture(sprite.texture, nullptr, scaled.data(), w * 4);
+    const Uint32 format = opaque ? opaqueFormat : blendedFormat;
+    std::vector<unsigned char> converted(scaled.size());
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, scaled.data(), w * 4, format, converted.data(), w * 4);
+    Sprite sprite{SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h), w, h};
+    SDL_UpdateTexture(sprite.texture, nullptr, converted.data(), w * 4);
     SDL_SetTextureBlendMode(sprite.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return sprite;
 }
@@ -149,9 +169,7 @@ void DrawPlayFrame(SDL_Renderer* renderer, const PlayScene& scene) {
     static const char* const kLines[] = {"Jump up from red jump pad to exit drillpod.",
                                          "Jump near hole to re-enter drillpod."};
     constexpr int kTextX = 32, kTextY = 568, kLineStep = 21;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    Copy(renderer, scene.room, 0, 0);
+    Copy(renderer, scene.room, 0, 0);  // the whole window, opaque: no clear needed under it
     Copy(renderer, scene.robotShadow, 281, 329);
     Copy(renderer, scene.robot, 281, 329);
     Copy(renderer, scene.barEmpty, 347, 581);
@@ -193,6 +211,7 @@ int main(int argc, char** argv) {
     if (window && accelerated) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return 1;
+    ChooseFormats(renderer, window);
 
     const Sprite title = LoadSprite(renderer, gfx / "Intro/titleScreen.png");
     SDL_RenderClear(renderer);
